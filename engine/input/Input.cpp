@@ -1,0 +1,108 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+
+struct InputState {
+    std::array<bool, KeyCount> held{};
+    std::array<bool, KeyCount> down{};
+    std::array<bool, KeyCount> up{};
+    std::vector<Touch> touches;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+std::size_t Index(Key key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < KeyCount ? i : 0;
+}
+
+Touch* FindTouch(int fingerId) {
+    for (auto& t : State().touches)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+} // namespace
+
+bool Input::KeyDown(Key key) { return key != Key::None && State().down[Index(key)]; }
+bool Input::KeyUp(Key key) { return key != Key::None && State().up[Index(key)]; }
+bool Input::KeyHeld(Key key) { return key != Key::None && State().held[Index(key)]; }
+int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+const std::vector<Touch>& Input::Touches() { return State().touches; }
+Touch Input::GetTouch(int index) {
+    const auto& t = State().touches;
+    if (index < 0 || static_cast<std::size_t>(index) >= t.size()) return Touch{};
+    return t[static_cast<std::size_t>(index)];
+}
+
+void Input::BeginFrame() {
+    auto& s = State();
+    s.down.fill(false);
+    s.up.fill(false);
+    auto& t = s.touches;
+    t.erase(std::remove_if(t.begin(), t.end(),
+                           [](const Touch& x) {
+                               return x.phase == TouchPhase::Ended ||
+                                      x.phase == TouchPhase::Canceled;
+                           }),
+            t.end());
+    for (auto& x : t) {
+        x.phase = TouchPhase::Stationary;
+        x.deltaPosition = {};
+    }
+}
+
+void Input::SetKey(Key key, bool down) {
+    if (key == Key::None || key == Key::Count) return;
+    auto& s = State();
+    const auto i = Index(key);
+    if (down && !s.held[i]) s.down[i] = true;
+    if (!down && s.held[i]) s.up[i] = true;
+    s.held[i] = down;
+}
+
+void Input::TouchBegin(int fingerId, Vector2 position) {
+    if (auto* t = FindTouch(fingerId)) {
+        t->phase = TouchPhase::Began;
+        t->position = position;
+        t->deltaPosition = {};
+        return;
+    }
+    State().touches.push_back(Touch{fingerId, TouchPhase::Began, position, {}});
+}
+
+void Input::TouchMove(int fingerId, Vector2 position) {
+    if (auto* t = FindTouch(fingerId)) {
+        t->deltaPosition += position - t->position;
+        t->position = position;
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    }
+}
+
+void Input::TouchEnd(int fingerId, Vector2 position, bool canceled) {
+    if (auto* t = FindTouch(fingerId)) {
+        t->deltaPosition += position - t->position;
+        t->position = position;
+        t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    }
+}
+
+void Input::ConsumeKey(Key key) {
+    auto& s = State();
+    s.down[Index(key)] = false;
+    s.up[Index(key)] = false;
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+// What one frame draws, back to front, in window pixels (origin top-left, y down). Every
+// drawing reduces to quads: solid or textured, tinted, optionally rotated about their centre.
+// Backends (SDL renderer, software rasteriser) only draw quads.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <vector>
+
+namespace Engine {
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    constexpr bool operator==(const RectF&) const = default;
+    constexpr bool Contains(float px, float py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
+};
+
+struct DrawCommand {
+    const Texture* texture = nullptr; // null: a solid quad of `color`
+    RectF src;                        // texture pixels; ignored for solid quads
+    RectF dst;                        // window pixels
+    Color color = Color::White();     // tint (multiplied with the texture)
+    float rotationDegrees = 0.0f;     // clockwise on screen, about the centre of dst
+};
+
+class DrawList {
+public:
+    Color clearColor = Color::Black();
+
+    void Clear() { _commands.clear(); } // keeps capacity: steady frames do not allocate
+    void Add(const DrawCommand& c) { _commands.push_back(c); }
+    void AddSolid(RectF dst, Color color) { _commands.push_back({nullptr, {}, dst, color, 0.0f}); }
+    void AddTexture(const Texture& t, RectF dst, Color tint = Color::White()) {
+        _commands.push_back({&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f});
+    }
+    const std::vector<DrawCommand>& Commands() const { return _commands; }
+    std::size_t Size() const { return _commands.size(); }
+
+private:
+    std::vector<DrawCommand> _commands;
+};
+
+} // namespace Engine

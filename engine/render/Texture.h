@@ -1,0 +1,55 @@
+// A picture in memory: RGBA8 pixels, row 0 at the top. Backends upload it once per version.
+#pragma once
+
+#include "engine/render/Color.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {})
+        : _width(width > 0 ? width : 1), _height(height > 0 ? height : 1), _name(std::move(name)),
+          _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)),
+          _id(NextId()) {}
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::string& Name() const { return _name; }
+    std::uint64_t Id() const { return _id; }
+    // Bumped by MarkChanged(); a backend re-uploads when it sees a new version.
+    std::uint32_t Version() const { return _version; }
+    // Smooth (linear) or crisp (nearest) sampling when scaled.
+    bool smooth = true;
+
+    Rgba8& At(int x, int y) { return _pixels[Index(x, y)]; }
+    const Rgba8& At(int x, int y) const { return _pixels[Index(x, y)]; }
+    std::vector<Rgba8>& Pixels() { return _pixels; }
+    const std::vector<Rgba8>& Pixels() const { return _pixels; }
+    void MarkChanged() { ++_version; }
+
+private:
+    static std::uint64_t NextId() {
+        static std::atomic<std::uint64_t> next{1};
+        return next++;
+    }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+               static_cast<std::size_t>(x);
+    }
+    int _width;
+    int _height;
+    std::string _name;
+    std::vector<Rgba8> _pixels;
+    std::uint64_t _id;
+    std::uint32_t _version = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace Engine
