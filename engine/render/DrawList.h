@@ -24,6 +24,8 @@ struct DrawCommand {
     RectF dst;                        // window pixels
     Color color = Color::White();     // tint (multiplied with the texture)
     float rotationDegrees = 0.0f;     // clockwise on screen, about the centre of dst
+    bool flipX = false;               // mirror the texture left-right inside dst (before rotating)
+    bool flipY = false;               // mirror the texture top-bottom inside dst (before rotating)
 };
 
 class DrawList {
@@ -32,9 +34,10 @@ public:
 
     void Clear() { _commands.clear(); } // keeps capacity: steady frames do not allocate
     void Add(const DrawCommand& c) { _commands.push_back(c); }
-    void AddSolid(RectF dst, Color color) { _commands.push_back({nullptr, {}, dst, color, 0.0f}); }
+    void AddSolid(RectF dst, Color color) { _commands.push_back({nullptr, {}, dst, color, 0.0f, false, false}); }
     void AddTexture(const Texture& t, RectF dst, Color tint = Color::White()) {
-        _commands.push_back({&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f});
+        _commands.push_back(
+            {&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f, false, false});
     }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
     std::size_t Size() const { return _commands.size(); }
