@@ -1,0 +1,54 @@
+// Piece: builds its blocks from shape positions and measures them.
+#include "Script/Model/Piece.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
+namespace Stackfall::Model {
+namespace {
+
+// Smallest and largest value of one coordinate over the blocks; (0, 0) for no blocks.
+std::ranges::minmax_result<int> Range(const std::vector<std::shared_ptr<Block>>& blocks,
+                                      std::int32_t Position::*field) {
+    if (blocks.empty())
+        return {0, 0};
+    return std::ranges::minmax(
+        blocks | std::views::transform([&](const auto& b) { return b->Position.*field; }));
+}
+
+int Extent(const std::vector<std::shared_ptr<Block>>& blocks, std::int32_t Position::*field) {
+    const auto [lowest, highest] = Range(blocks, field);
+    return std::abs(highest - lowest) + 1;
+}
+
+} // namespace
+
+Piece::Piece(std::span<const Position> blockPositions, PieceType type, bool canRotate)
+    : canRotate(canRotate), Type(type) {
+    blocks.reserve(blockPositions.size());
+    for (const auto& position : blockPositions)
+        blocks.push_back(std::make_shared<Block>(position, type));
+}
+
+int Piece::Width() const {
+    return Extent(blocks, &Position::Column);
+}
+
+int Piece::Height() const {
+    return Extent(blocks, &Position::Row);
+}
+
+int Piece::Top() const {
+    return Range(blocks, &Position::Row).max;
+}
+
+PiecePositions Piece::GetPositions() const {
+    PiecePositions snapshot;
+    snapshot.reserve(blocks.size());
+    for (const auto& block : blocks)
+        snapshot.emplace(block.get(), block->Position);
+    return snapshot;
+}
+
+} // namespace Stackfall::Model

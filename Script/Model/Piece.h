@@ -1,0 +1,37 @@
+// Four blocks that fall together. Block 0 is the pivot of every rotation. The measures are
+// recomputed from the blocks' current positions on every read.
+#pragma once
+
+#include "Script/Model/Block.h"
+#include "Script/Model/PieceType.h"
+#include "Script/Model/Position.h"
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace Stackfall::Model {
+
+// A snapshot of where each block of a piece stood, keyed by the block's identity.
+using PiecePositions = std::unordered_map<const Block*, Position>;
+
+class Piece {
+public:
+    std::vector<std::shared_ptr<Block>> blocks;
+    bool canRotate = true;
+    PieceType Type;
+    bool JustFinishedStackfall = false;
+
+    Piece(std::span<const Position> blockPositions, PieceType type, bool canRotate = true);
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+
+    int Width() const;
+    int Height() const;
+    int Top() const;
+
+    PiecePositions GetPositions() const;
+};
+
+} // namespace Stackfall::Model
