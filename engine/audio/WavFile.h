@@ -1,0 +1,19 @@
+// WAV files to sound clips: any format SDL reads, converted to mono 16-bit at 44100 Hz.
+#pragma once
+
+#include "engine/audio/SoundClip.h"
+
+#include <string>
+
+namespace Engine {
+
+class WavFile {
+public:
+    static constexpr int SampleRate = 44100;
+    static constexpr long long MaxFileBytes = 16LL * 1024 * 1024;
+
+    // The clip, or null (and a warning) when the file is missing, too large or not a WAV.
+    static SoundClipPtr Load(const std::string& path);
+};
+
+} // namespace Engine

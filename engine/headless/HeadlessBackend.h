@@ -1,0 +1,100 @@
+// The backend for tests and --headless runs: no window and no sound device. A virtual clock
+// steps a fixed time per frame; input and application events are scripted (now, or for a
+// given frame); the last frame's draw commands are kept for inspection and can be rasterised
+// to PNG. While it exists it installs a RecordingAudioService and a font (TrueType when
+// SDL2_ttf finds DejaVu Sans, so screenshots read like the real game; else the built-in one).
+#pragma once
+
+#include "engine/core/Backend.h"
+#include "engine/headless/RecordingAudioService.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class FontService;
+
+enum class HeadlessFont { PreferTrueType, Builtin };
+
+struct HeadlessOptions {
+    Vector2 screenSize{1080, 1920};
+    double frameSeconds = 1.0 / 60.0;
+    HeadlessFont font = HeadlessFont::PreferTrueType;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(HeadlessOptions options = {});
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    // Backend
+    void PumpEvents(std::vector<AppEvent>& events) override;
+    double ClockSeconds() override { return _clock; }
+    Vector2 ScreenSize() const override { return _options.screenSize; }
+    void Present(const DrawList& frame) override;
+    // Rasterises the last presented frame. Its textures must still be alive (call it
+    // between frames, before the scene that drew them goes away).
+    bool SaveScreenshot(const std::string& path) override;
+    void WaitForNextFrame(int targetFrameRate) override;
+
+    // Frames are numbered by PumpEvents calls: the first pump is frame 0. Scripted input for
+    // a frame is applied during that frame's pump; "now" means the next pump.
+    long long NextFrame() const { return _frame; }
+    void PressKey(Key key, std::optional<long long> frame = {});
+    void ReleaseKey(Key key, std::optional<long long> frame = {});
+    // Down in one frame, up in the next.
+    void TapKey(Key key, std::optional<long long> frame = {});
+    // Touches in screen pixels, origin bottom-left (as Input reports them).
+    void TouchBegin(int fingerId, Vector2 position, std::optional<long long> frame = {});
+    void TouchMove(int fingerId, Vector2 position, std::optional<long long> frame = {});
+    void TouchEnd(int fingerId, Vector2 position, std::optional<long long> frame = {});
+    // The pointer (mouse) is touch 0.
+    void PointerDown(Vector2 position, std::optional<long long> frame = {});
+    void PointerUp(Vector2 position, std::optional<long long> frame = {});
+    void SendAppEvent(AppEvent event, std::optional<long long> frame = {});
+
+    // Moves the virtual clock on without a frame (a long stall before the next one).
+    void AdvanceClock(double seconds);
+    void SetFrameSeconds(double seconds);
+    void SetScreenSize(Vector2 size);
+
+    const std::vector<DrawCommand>& LastFrame() const { return _lastFrame; }
+    Color LastClearColor() const { return _lastClearColor; }
+    long long PresentedFrames() const { return _presented; }
+    RecordingAudioService& Audio() { return _audio; }
+    // The font service installed for this run ("built-in" or the TrueType font's name).
+    const char* FontName() const;
+
+private:
+    enum class ActionKind { KeyDown, KeyUp, TouchBegin, TouchMove, TouchEnd, App };
+    struct Action {
+        long long frame;
+        ActionKind kind;
+        Key key = Key::None;
+        int fingerId = 0;
+        Vector2 position;
+        AppEvent event = AppEvent::Pause;
+    };
+    void Schedule(Action action, std::optional<long long> frame);
+    void Apply(const Action& action, std::vector<AppEvent>& events);
+
+    HeadlessOptions _options;
+    double _clock = 0;
+    long long _frame = 0;
+    long long _presented = 0;
+    std::vector<Action> _script;
+    std::vector<Action> _due;
+    std::vector<DrawCommand> _lastFrame;
+    Color _lastClearColor = Color::Black();
+    RecordingAudioService _audio;
+    std::unique_ptr<FontService> _font;
+};
+
+} // namespace Engine

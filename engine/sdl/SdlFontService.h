@@ -1,0 +1,43 @@
+// TrueType text through SDL2_ttf: DejaVu Sans, found with fontconfig, rendered glyph by glyph
+// into atlas textures and cached per pixel size, so text that changes every frame costs no
+// rendering once its glyphs have been seen. Needs no window.
+#pragma once
+
+#include "engine/render/FontService.h"
+#include "engine/render/GlyphAtlas.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct _TTF_Font;
+
+namespace Engine {
+
+class SdlFontService : public FontService {
+public:
+    // The font service, or null (and a warning) when SDL2_ttf or the font is unavailable.
+    static std::unique_ptr<SdlFontService> Create();
+    // The font file fontconfig gives for DejaVu Sans (looked up once per process).
+    static std::optional<std::string> FindFontFile();
+    ~SdlFontService() override;
+    SdlFontService(const SdlFontService&) = delete;
+    SdlFontService& operator=(const SdlFontService&) = delete;
+
+    const Glyph& GetGlyph(char32_t codepoint, int pixelSize) override;
+    float LineHeight(int pixelSize) override;
+    float Kerning(char32_t left, char32_t right, int pixelSize) override;
+    const char* Name() const override { return _name.c_str(); }
+
+private:
+    SdlFontService(std::string path, std::string name);
+    _TTF_Font* FontAt(int pixelSize);
+
+    std::string _path;
+    std::string _name;
+    std::map<int, _TTF_Font*> _fonts;
+    GlyphAtlas _atlas;
+};
+
+} // namespace Engine
