@@ -1,5 +1,6 @@
 // Quad rasterisation: every target pixel whose centre lies inside the (rotated) quad takes a
-// sample of the source at the matching point, tinted, blended over what is there.
+// sample of the source at the matching point (mirrored first when flipped), tinted, blended
+// over what is there.
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
@@ -110,10 +111,14 @@ void SoftwareRasterizer::DrawQuad(const DrawCommand& c, Texture& target) {
             const float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
             const float lx = dx * cosA + dy * sinA;
             const float ly = -dx * sinA + dy * cosA;
-            const float u = (lx + halfW) / c.dst.w;
-            const float v = (ly + halfH) / c.dst.h;
+            float u = (lx + halfW) / c.dst.w;
+            float v = (ly + halfH) / c.dst.h;
             if (u < 0 || u >= 1 || v < 0 || v >= 1)
                 continue;
+            if (c.flipX)
+                u = 1 - u;
+            if (c.flipY)
+                v = 1 - v;
             Sample s =
                 c.texture != nullptr ? SampleAt(*c.texture, c.src, u, v) : Sample{1, 1, 1, 1};
             s = {s.r * c.color.r, s.g * c.color.g, s.b * c.color.b, s.a * c.color.a};

@@ -1,6 +1,6 @@
 // Draws a DrawList into a Texture on the CPU, the same way the SDL renderer does: solid and
 // textured quads, tint, straight-alpha blending, nearest or linear sampling (the texture's
-// `smooth` flag) and rotation about the quad's centre. Used for headless screenshots.
+// `smooth` flag), mirroring and rotation about the quad's centre. Used for headless screenshots.
 #pragma once
 
 #include "engine/render/DrawList.h"

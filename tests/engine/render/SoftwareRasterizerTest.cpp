@@ -85,29 +85,34 @@ TEST(SoftwareRasterizer, SamplesOnlyInsideTheSourceRectangle) {
         EXPECT_EQ(t.At(x, 2), Red) << x;
 }
 
-TEST(SoftwareRasterizer, RotatesClockwiseAboutTheCentre) {
+TEST(SoftwareRasterizer, RotatesClockwiseAboutTheCentreAndMirrorsFirst) {
     // A 4 x 2 bar, red on the left half and blue on the right, turned a quarter clockwise:
-    // the red half ends up on top.
+    // the red half ends up on top. Mirroring happens inside the quad, before it turns.
     const auto bar = TwoPixels(Red, Blue, false);
     struct Case {
         float degrees;
+        bool flipX;
         int x, y;
         Rgba8 expected;
     };
     const Case cases[] = {
-        {0, 3, 3, Red},
-        {0, 5, 3, Blue},
-        {90, 4, 1, Red},
-        {90, 4, 4, Blue},
-        {90, 1, 3, {0, 0, 0, 255}},
-        {180, 5, 3, Red},
-        {-90, 4, 4, Red},
+        {0, false, 3, 3, Red},
+        {0, false, 5, 3, Blue},
+        {90, false, 4, 1, Red},
+        {90, false, 4, 4, Blue},
+        {90, false, 1, 3, {0, 0, 0, 255}},
+        {180, false, 5, 3, Red},
+        {-90, false, 4, 4, Red},
+        {0, true, 3, 3, Blue},
+        {90, true, 4, 1, Blue},
     };
     for (const auto& c : cases) {
         Texture t = Target(8, 7, Color::Black());
-        SoftwareRasterizer::DrawQuad(
-            {bar.get(), {0, 0, 2, 1}, {2, 2, 4, 2}, Color::White(), c.degrees}, t);
-        EXPECT_EQ(t.At(c.x, c.y), c.expected) << c.degrees << " at " << c.x << "," << c.y;
+        DrawCommand command{bar.get(), {0, 0, 2, 1}, {2, 2, 4, 2}, Color::White(), c.degrees};
+        command.flipX = c.flipX;
+        SoftwareRasterizer::DrawQuad(command, t);
+        EXPECT_EQ(t.At(c.x, c.y), c.expected)
+            << c.degrees << (c.flipX ? " mirrored" : "") << " at " << c.x << "," << c.y;
     }
 }
 
