@@ -2,9 +2,9 @@
 #include "Script/Model/Level.h"
 
 #include "Script/Shared/ArgumentOutOfRangeError.h"
+#include "Script/Shared/IntExtension.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Stackfall::Model {
 namespace {
@@ -27,8 +27,7 @@ void Level::RowsCleared(std::int32_t count) {
         throw Shared::ArgumentOutOfRangeError("count", count,
                                               "El número de líneas no puede ser negativo.");
     // Saturate rather than overflow on an absurdly long game.
-    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
-    Lines = static_cast<std::int32_t>(std::min(std::int64_t{Lines} + count, most));
+    Lines = Shared::IntExtension::SaturatingAdd(Lines, count);
 }
 
 void Level::SetLines(std::int32_t lines) {

@@ -1,9 +1,9 @@
 // Score: the points table and saturating addition.
 #include "Script/Model/Score.h"
 
-#include <algorithm>
+#include "Script/Shared/IntExtension.h"
+
 #include <array>
-#include <limits>
 
 namespace Stackfall::Model {
 namespace {
@@ -32,9 +32,7 @@ void Score::PieceMovedDown() {
 }
 
 void Score::Add(std::int64_t points) {
-    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-    Value = static_cast<std::int32_t>(std::clamp(Value + points, lowest, highest));
+    Value = Shared::IntExtension::SaturatingAdd(Value, points);
 }
 
 } // namespace Stackfall::Model

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <list>
 #include <memory>
 #include <random>
@@ -102,4 +103,23 @@ TEST(FlagConversions, OnlyOneIsTrue) {
     EXPECT_TRUE(IntExtension::BoolValue(BoolExtension::IntValue(true)));
     for (int value : {0, 2, -1, 100})
         EXPECT_FALSE(IntExtension::BoolValue(value)) << value;
+}
+
+TEST(IntExtension, SaturatingAddStopsAtTheLimits) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t value;
+        std::int64_t amount;
+        std::int32_t sum;
+    };
+    const Case cases[] = {{1, 2, 3},
+                          {most - 1, 5, most},
+                          {least + 1, -5, least},
+                          {0, std::numeric_limits<std::int64_t>::max(), most},
+                          {-10, std::numeric_limits<std::int64_t>::min(), least},
+                          {most, -1, most - 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IntExtension::SaturatingAdd(c.value, c.amount), c.sum)
+            << c.value << " + " << c.amount;
 }

@@ -1,0 +1,69 @@
+// Localization: identifier lookup over the record's fields.
+#include "Script/Model/Localization.h"
+
+#include "Script/Model/TextID.h"
+
+#include <array>
+#include <utility>
+
+namespace Stackfall::Model {
+namespace {
+
+using Field = std::string Localization::*;
+
+constexpr std::array<std::pair<std::string_view, Field>, 35> Fields = {{
+    {TextID::NextPiece, &Localization::nextPiece},
+    {TextID::Score, &Localization::score},
+    {TextID::Lines, &Localization::lines},
+    {TextID::Level, &Localization::level},
+    {TextID::GameFinished, &Localization::gameFinished},
+    {TextID::GamePaused, &Localization::gamePaused},
+    {TextID::PlayAgain, &Localization::playAgain},
+    {TextID::Resume, &Localization::resume},
+    {TextID::NewGame, &Localization::newGame},
+    {TextID::Settings, &Localization::settings},
+    {TextID::Music, &Localization::music},
+    {TextID::ScreenButtons, &Localization::screenButtons},
+    {TextID::Theme, &Localization::theme},
+    {TextID::DefaultTheme, &Localization::defaultTheme},
+    {TextID::AutumnTheme, &Localization::autumnTheme},
+    {TextID::SummerTheme, &Localization::summerTheme},
+    {TextID::TealTheme, &Localization::tealTheme},
+    {TextID::Close, &Localization::close},
+    {TextID::ExtraLife, &Localization::extraLife},
+    {TextID::Backgrounds, &Localization::backgrounds},
+    {TextID::Background1, &Localization::background1},
+    {TextID::Background2, &Localization::background2},
+    {TextID::Background3, &Localization::background3},
+    {TextID::Background4, &Localization::background4},
+    {TextID::Achievements, &Localization::achievements},
+    {TextID::NoInternet, &Localization::noInternet},
+    {TextID::Accept, &Localization::accept},
+    {TextID::PlayOffline, &Localization::playOffline},
+    {TextID::Yes, &Localization::yes},
+    {TextID::No, &Localization::no},
+    {TextID::LevelComplete, &Localization::levelComplete},
+    {TextID::NextLevel, &Localization::nextLevel},
+    {TextID::RestartLevel, &Localization::restartLevel},
+    {TextID::Vibration, &Localization::vibration},
+    {TextID::Loading, &Localization::loading},
+}};
+
+const std::string& NullText() {
+    static const std::string text = "<null>";
+    return text;
+}
+
+} // namespace
+
+const std::string&
+Localization::GetLocalizedTextForID(std::optional<std::string_view> textID) const {
+    if (!textID)
+        return NullText();
+    for (const auto& [id, field] : Fields)
+        if (id == *textID)
+            return this->*field;
+    return NullText();
+}
+
+} // namespace Stackfall::Model

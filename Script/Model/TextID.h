@@ -1,0 +1,48 @@
+// The identifiers by which labels, toggles and dialogs ask for their display texts.
+#pragma once
+
+#include <string_view>
+
+namespace Stackfall::Model {
+
+struct TextID {
+    TextID() = delete;
+
+    static constexpr std::string_view NextPiece = "next";
+    static constexpr std::string_view Score = "score";
+    static constexpr std::string_view Lines = "lines";
+    static constexpr std::string_view Level = "level";
+    static constexpr std::string_view GameFinished = "game-finished";
+    static constexpr std::string_view GamePaused = "game-paused";
+    static constexpr std::string_view PlayAgain = "play-again";
+    static constexpr std::string_view Resume = "resume";
+    static constexpr std::string_view NewGame = "new-game";
+    static constexpr std::string_view Settings = "settings";
+    static constexpr std::string_view Music = "music";
+    static constexpr std::string_view ScreenButtons = "screen-buttons";
+    static constexpr std::string_view Theme = "theme";
+    static constexpr std::string_view DefaultTheme = "theme-default";
+    static constexpr std::string_view AutumnTheme = "theme-autumn";
+    static constexpr std::string_view SummerTheme = "theme-summer";
+    static constexpr std::string_view TealTheme = "theme-teal";
+    static constexpr std::string_view Close = "close";
+    static constexpr std::string_view ExtraLife = "extra-life";
+    static constexpr std::string_view Backgrounds = "backgrounds";
+    static constexpr std::string_view Background1 = "background1";
+    static constexpr std::string_view Background2 = "background2";
+    static constexpr std::string_view Background3 = "background3";
+    static constexpr std::string_view Background4 = "background4";
+    static constexpr std::string_view Achievements = "achievements";
+    static constexpr std::string_view NoInternet = "no-internet";
+    static constexpr std::string_view Accept = "accept";
+    static constexpr std::string_view PlayOffline = "play-offline";
+    static constexpr std::string_view Yes = "yes";
+    static constexpr std::string_view No = "no";
+    static constexpr std::string_view LevelComplete = "level-complete";
+    static constexpr std::string_view NextLevel = "next-level";
+    static constexpr std::string_view RestartLevel = "restart-level";
+    static constexpr std::string_view Vibration = "vibration";
+    static constexpr std::string_view Loading = "loading";
+};
+
+} // namespace Stackfall::Model

@@ -1,0 +1,50 @@
+// The key-value preference store of integers and texts, kept in one JSON file
+// (preferences.json) that Flush replaces atomically. The program installs the store in its
+// config folder; a test installs a private one in a temporary folder. Before any folder is
+// installed the store lives in memory only.
+//
+// A file that is larger than 64 KiB, is not JSON, or is not an object of 32-bit integers and
+// texts is logged as an error and moved aside to preferences.json.corrupt, and the store
+// starts empty. A value of the other kind under a key reads as absent (the default).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Storage {
+
+class Preferences {
+public:
+    static constexpr std::string_view FileName = "preferences.json";
+    static constexpr std::string_view CorruptSuffix = ".corrupt";
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+
+    Preferences() = delete;
+
+    // Installs the store kept in folder/preferences.json and loads it. Changes of the previous
+    // store that were not flushed are dropped.
+    static void UseFolder(const std::filesystem::path& folder);
+    // Installs an empty store that is never written to disk.
+    static void UseMemory();
+    // The file behind the store, or nullopt for a memory-only store.
+    static std::optional<std::filesystem::path> FilePath();
+
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static void SetInt(std::string_view key, std::int32_t value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    // True for a key holding either kind of value.
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+    // Writes the store when it changed since the last flush. False (and an error log) when
+    // the file could not be replaced, or when the store has grown past MaxFileBytes, which
+    // the next start would reject; the changes stay in memory either way.
+    static bool Flush();
+};
+
+} // namespace Engine::Storage

@@ -1,0 +1,46 @@
+// The Spanish record: every text of the English defaults, translated.
+#include "scene/content/SpanishLocalization.h"
+
+namespace Stackfall::Content {
+
+Model::Localization SpanishLocalization() {
+    Model::Localization texts;
+    texts.nextPiece = "SIGUIENTE";
+    texts.score = "PUNTOS";
+    texts.lines = "LÍNEAS";
+    texts.level = "NIVEL";
+    texts.gameFinished = "FIN DEL JUEGO";
+    texts.gamePaused = "JUEGO EN PAUSA";
+    texts.playAgain = "JUGAR DE NUEVO";
+    texts.resume = "REANUDAR";
+    texts.newGame = "NUEVA PARTIDA";
+    texts.settings = "AJUSTES";
+    texts.music = "MÚSICA";
+    texts.screenButtons = "BOTONES EN PANTALLA";
+    texts.theme = "TEMA";
+    texts.defaultTheme = "PREDETERMINADO";
+    texts.autumnTheme = "OTOÑO";
+    texts.summerTheme = "VERANO";
+    texts.tealTheme = "TURQUESA";
+    texts.close = "CERRAR";
+    texts.extraLife = "CONTINUAR CON ANUNCIO";
+    texts.backgrounds = "FONDOS";
+    texts.background1 = "BOSQUE";
+    texts.background2 = "CUEVA DE LAVA";
+    texts.background3 = "TEMPLO DE HIELO";
+    texts.background4 = "CIUDAD CIBERNÉTICA";
+    texts.achievements = "LOGROS";
+    texts.noInternet = "SIN CONEXIÓN A INTERNET";
+    texts.accept = "ACEPTAR";
+    texts.playOffline = "¿JUGAR SIN CONEXIÓN?";
+    texts.yes = "SÍ";
+    texts.no = "NO";
+    texts.levelComplete = "¡NIVEL COMPLETADO!";
+    texts.nextLevel = "SIGUIENTE NIVEL";
+    texts.restartLevel = "REINICIAR NIVEL";
+    texts.vibration = "VIBRACIÓN";
+    texts.loading = "CARGANDO...";
+    return texts;
+}
+
+} // namespace Stackfall::Content

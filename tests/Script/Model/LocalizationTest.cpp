@@ -1,0 +1,75 @@
+// Text identifiers and the English and Spanish records.
+#include "Script/Model/Localization.h"
+#include "Script/Model/LocalizationProvider.h"
+#include "Script/Model/TextID.h"
+#include "scene/content/SpanishLocalization.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Stackfall::Model;
+
+namespace {
+
+const std::string_view AllIds[] = {
+    TextID::NextPiece,    TextID::Score,        TextID::Lines,         TextID::Level,
+    TextID::GameFinished, TextID::GamePaused,   TextID::PlayAgain,     TextID::Resume,
+    TextID::NewGame,      TextID::Settings,     TextID::Music,         TextID::ScreenButtons,
+    TextID::Theme,        TextID::DefaultTheme, TextID::AutumnTheme,   TextID::SummerTheme,
+    TextID::TealTheme,    TextID::Close,        TextID::ExtraLife,     TextID::Backgrounds,
+    TextID::Background1,  TextID::Background2,  TextID::Background3,   TextID::Background4,
+    TextID::Achievements, TextID::NoInternet,   TextID::Accept,        TextID::PlayOffline,
+    TextID::Yes,          TextID::No,           TextID::LevelComplete, TextID::NextLevel,
+    TextID::RestartLevel, TextID::Vibration,    TextID::Loading};
+
+} // namespace
+
+TEST(Localization, IdentifiersYieldTheirTextsAndAnythingElseNull) {
+    const Localization english;
+    struct Case {
+        std::optional<std::string_view> id;
+        const char* text;
+    };
+    const Case cases[] = {{"next", "NEXT"},
+                          {"extra-life", "CONTINUE WITH AD"},
+                          {"play-offline", "PLAY OFFLINE?"},
+                          {"background4", "CYBER CITY"},
+                          {"loading", "LOADING..."},
+                          {"Next", "<null>"},
+                          {" next", "<null>"},
+                          {"", "<null>"},
+                          {std::nullopt, "<null>"},
+                          {"background-5", "<null>"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(english.GetLocalizedTextForID(c.id), c.text) << c.id.value_or("(absent)");
+
+    Localization configured;
+    configured.vibration = "";
+    EXPECT_EQ(configured.GetLocalizedTextForID(TextID::Vibration), "");
+}
+
+TEST(Localization, EveryIdentifierIsDistinctAndTranslated) {
+    const Localization english;
+    const Localization spanish = Stackfall::Content::SpanishLocalization();
+    std::set<std::string_view> ids;
+    std::set<std::string> spanishTexts;
+    for (auto id : AllIds) {
+        ids.insert(id);
+        const auto& en = english.GetLocalizedTextForID(id);
+        const auto& es = spanish.GetLocalizedTextForID(id);
+        EXPECT_NE(en, "<null>") << id;
+        EXPECT_NE(es, "<null>") << id;
+        EXPECT_FALSE(es.empty()) << id;
+        spanishTexts.insert(es);
+        if (id != TextID::No) { // "NO" is the same word in both
+            EXPECT_NE(es, en) << id;
+        }
+    }
+    EXPECT_EQ(ids.size(), 35u);
+    EXPECT_EQ(spanishTexts.size(), 35u);
+    EXPECT_EQ(spanish.GetLocalizedTextForID(TextID::PlayOffline), "¿JUGAR SIN CONEXIÓN?");
+
+    LocalizationProvider provider{std::make_shared<const Localization>(spanish)};
+    EXPECT_EQ(provider.currentLocalization->GetLocalizedTextForID("yes"), "SÍ");
+}

@@ -1,0 +1,81 @@
+// Settings over the preference store: defaults, encodings, flush and the change event.
+#include "Script/Model/Settings.h"
+#include "engine/storage/Preferences.h"
+#include "support/TemporaryStorage.h"
+
+#include <gtest/gtest.h>
+
+using Engine::Storage::Preferences;
+using Stackfall::Model::Settings;
+using Theme = Stackfall::Model::Settings::ThemeType;
+
+TEST(Settings, FreshInstallationDefaults) {
+    Stackfall::Testing::TemporaryStorage storage;
+    EXPECT_TRUE(Settings::MusicEnabled());
+    EXPECT_TRUE(Settings::VibrationEnabled());
+    EXPECT_FALSE(Settings::ScreenButtonsEnabled());
+    EXPECT_EQ(Settings::Theme(), Theme::Default);
+}
+
+TEST(Settings, StoredFlagsReadAsTrueOnlyForOne) {
+    struct Case {
+        int stored;
+        bool reads;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+        Stackfall::Testing::TemporaryStorage storage;
+        Preferences::SetInt(Settings::MusicEnabledKey, c.stored);
+        Preferences::SetInt(Settings::VibrationEnabledKey, c.stored);
+        Preferences::SetInt(Settings::ScreenButtonsEnabledKey, c.stored);
+        EXPECT_EQ(Settings::MusicEnabled(), c.reads) << c.stored;
+        EXPECT_EQ(Settings::VibrationEnabled(), c.reads) << c.stored;
+        EXPECT_EQ(Settings::ScreenButtonsEnabled(), c.reads) << c.stored;
+    }
+}
+
+TEST(Settings, ThemeIsStoredByNameAndParsedExactly) {
+    struct Case {
+        const char* stored;
+        Theme reads;
+    };
+    const Case cases[] = {{"Autumn", Theme::Autumn},  {"Summer", Theme::Summer},
+                          {"Teal", Theme::Teal},      {"Default", Theme::Default},
+                          {"autumn", Theme::Default}, {"", Theme::Default},
+                          {"Winter", Theme::Default}, {"1", Theme::Default}};
+    for (const auto& c : cases) {
+        Stackfall::Testing::TemporaryStorage storage;
+        Preferences::SetString(Settings::ThemeTypeKey, c.stored);
+        EXPECT_EQ(Settings::Theme(), c.reads) << c.stored;
+    }
+    Stackfall::Testing::TemporaryStorage storage;
+    Preferences::SetInt(Settings::ThemeTypeKey, 3); // a number is not a theme text
+    EXPECT_EQ(Settings::Theme(), Theme::Default);
+    Settings::SetTheme(Theme::Teal);
+    EXPECT_EQ(Preferences::GetString(Settings::ThemeTypeKey), "Teal");
+}
+
+TEST(Settings, EveryWriteFlushesThenRaisesTheEvent) {
+    Stackfall::Testing::TemporaryStorage storage;
+    std::vector<bool> seen;
+    Engine::ScopedConnection connection(Settings::changedEvent, Settings::changedEvent.Add([&] {
+        seen.push_back(Settings::VibrationEnabled());
+    }));
+    Settings::SetVibrationEnabled(false);
+    Settings::SetVibrationEnabled(false); // the same value still counts as a write
+    ASSERT_EQ(seen, (std::vector<bool>{false, false}));
+
+    Settings::SetMusicEnabled(false);
+    Settings::SetScreenButtonsEnabled(true);
+    Settings::SetTheme(Theme::Summer);
+    EXPECT_EQ(seen.size(), 5u);
+    storage.Restart(); // written to disk, not just to memory
+    EXPECT_FALSE(Settings::MusicEnabled());
+    EXPECT_FALSE(Settings::VibrationEnabled());
+    EXPECT_TRUE(Settings::ScreenButtonsEnabled());
+    EXPECT_EQ(Settings::Theme(), Theme::Summer);
+    EXPECT_EQ(Preferences::GetInt(Settings::MusicEnabledKey, 7), 0);
+
+    connection.Disconnect(); // a subscriber that goes away is no longer called
+    Settings::SetMusicEnabled(true);
+    EXPECT_EQ(seen.size(), 5u);
+}

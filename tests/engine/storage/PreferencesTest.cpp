@@ -1,0 +1,140 @@
+// The preference store: round trip through the file, kinds, the bad-input rules and flush
+// failures.
+#include "engine/storage/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/storage/TextFile.h"
+#include "support/TemporaryStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using Engine::LogLevel;
+using Engine::Storage::Preferences;
+using Stackfall::Testing::TemporaryStorage;
+
+namespace {
+
+void WriteRaw(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadRaw(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::size_t FilesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+} // namespace
+
+TEST(Preferences, ValuesSurviveARestartAndFlushLeavesOnlyTheFile) {
+    TemporaryStorage storage;
+    Preferences::SetInt("count", -7);
+    Preferences::SetString("name", "Lava Cave ñ 🎮");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(FilesIn(storage.Folder()), 1u); // no temporary file left behind
+
+    storage.Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetString("name"), "Lava Cave ñ 🎮");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Preferences::GetInt("missing", 42), 42);
+    EXPECT_EQ(Preferences::GetString("missing", "x"), "x");
+
+    Preferences::SetInt("count", 3);
+    storage.Restart(); // not flushed: dropped
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+}
+
+TEST(Preferences, AValueOfTheOtherKindReadsAsAbsent) {
+    TemporaryStorage storage;
+    WriteRaw(storage.Folder() / "preferences.json",
+             R"({"text": "1", "number": 2147483647, "low": -2147483648})");
+    storage.Restart();
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_EQ(Preferences::GetString("number", "d"), "d");
+    EXPECT_TRUE(Preferences::HasKey("text"));
+    EXPECT_EQ(Preferences::GetInt("number"), 2147483647);
+    EXPECT_EQ(Preferences::GetInt("low"), -2147483648);
+    Preferences::SetString("number", "now a text");
+    EXPECT_EQ(Preferences::GetInt("number", 9), 9);
+}
+
+TEST(Preferences, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
+    const std::string huge = R"({"k": ")" + std::string(70 * 1024, 'x') + R"("})";
+    const std::string cases[] = {
+        huge,
+        "not json",
+        R"({"a": 1,)",
+        "[1, 2]",
+        R"("text")",
+        R"({"a": 1.5})",
+        R"({"a": true})",
+        R"({"a": null})",
+        R"({"a": {"b": 1}})",
+        R"({"a": [1]})",
+        R"({"a": 2147483648})",
+        R"({"a": -2147483649})",
+        "\xff\xfe{}",
+    };
+    for (const auto& contents : cases) {
+        TemporaryStorage storage;
+        const auto file = storage.Folder() / "preferences.json";
+        const auto aside = storage.Folder() / "preferences.json.corrupt";
+        WriteRaw(file, contents);
+        Engine::Log::ClearCaptured();
+        storage.Restart();
+        const std::string label = contents.substr(0, 40);
+        EXPECT_TRUE(Engine::Log::Contains(LogLevel::Error, "preferences.json")) << label;
+        EXPECT_FALSE(Preferences::HasKey("a")) << label;
+        EXPECT_FALSE(Preferences::HasKey("k")) << label;
+        EXPECT_FALSE(std::filesystem::exists(file)) << label;
+        EXPECT_EQ(ReadRaw(aside), contents) << label;
+
+        Preferences::SetInt("fresh", 1);
+        ASSERT_TRUE(Preferences::Flush()) << label;
+        EXPECT_EQ(ReadRaw(aside), contents) << label; // the bad file is not overwritten
+        storage.Restart();
+        EXPECT_EQ(Preferences::GetInt("fresh"), 1) << label;
+    }
+}
+
+TEST(Preferences, FlushFailuresAreReportedAndKeepTheValues) {
+    TemporaryStorage storage;
+    // A folder where the file should be: unreadable, not moved aside, and not replaceable.
+    std::filesystem::create_directory(storage.Folder() / "preferences.json");
+    Engine::Log::ClearCaptured();
+    storage.Restart();
+    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Error, "Could not read preference file"));
+    Preferences::SetInt("kept", 4);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Error, "Could not write"));
+    EXPECT_EQ(Preferences::GetInt("kept"), 4);
+    EXPECT_EQ(FilesIn(storage.Folder()), 1u);
+
+    // A store that has grown past what a start would accept is not written.
+    TemporaryStorage other;
+    Preferences::SetString("big", std::string(Preferences::MaxFileBytes, 'x'));
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_FALSE(std::filesystem::exists(other.Folder() / "preferences.json"));
+    Preferences::DeleteKey("big");
+    EXPECT_TRUE(Preferences::Flush());
+}
+
+TEST(Preferences, MemoryStoreWritesNothing) {
+    Preferences::UseMemory();
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_FALSE(Preferences::FilePath().has_value());
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    Preferences::UseMemory();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+}
