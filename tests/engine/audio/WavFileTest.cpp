@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 using namespace Engine;
@@ -63,14 +64,15 @@ TEST(WavFile, ConvertsToMono16BitAt44100) {
         {"mono 8000 u8", 1, 8000, 8, {192}, 16384}, // unsigned 8-bit: 128 is silence
     };
     for (const auto& c : cases) {
-        const auto path = std::filesystem::temp_directory_path() / "stackfall-test-tone.wav";
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("stackfall-test-tone-" + std::to_string(getpid()) + ".wav");
         WriteWav(path, c.channels, c.rate, c.bits, c.rate / 10, c.values);
         const SoundClipPtr clip = WavFile::Load(path.string());
         std::filesystem::remove(path);
         ASSERT_NE(clip, nullptr) << c.name;
         EXPECT_EQ(clip->SampleRate(), 44100) << c.name;
         EXPECT_NEAR(clip->LengthSeconds(), 0.1f, 0.005f) << c.name;
-        EXPECT_EQ(clip->Name(), "stackfall-test-tone");
+        EXPECT_EQ(clip->Name(), path.stem().string());
         const auto& s = clip->Samples();
         ASSERT_FALSE(s.empty());
         EXPECT_NEAR(s[s.size() / 2], c.expectedSample, 40) << c.name;
@@ -78,7 +80,8 @@ TEST(WavFile, ConvertsToMono16BitAt44100) {
 }
 
 TEST(WavFile, UnreadableFilesGiveNullAndAWarning) {
-    const auto garbage = std::filesystem::temp_directory_path() / "stackfall-test-garbage.wav";
+    const auto garbage = std::filesystem::temp_directory_path() /
+                         ("stackfall-test-garbage-" + std::to_string(getpid()) + ".wav");
     std::ofstream(garbage) << "RIFF nonsense";
     for (const auto& path : {garbage, garbage.parent_path() / "stackfall-missing.wav"}) {
         Log::ClearCaptured();

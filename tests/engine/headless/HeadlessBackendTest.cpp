@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -124,7 +125,8 @@ TEST_F(HeadlessBackendTest, KeepsTheLastFrameAndRasterisesItToPng) {
     ASSERT_EQ(backend.LastFrame().size(), 1u);
     EXPECT_EQ(backend.LastFrame()[0].dst, (RectF{0, 0, 20, 20}));
 
-    const auto path = std::filesystem::temp_directory_path() / "stackfall-headless-shot.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("stackfall-headless-shot-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(backend.SaveScreenshot(path.string()));
     const TexturePtr shot = ImageFile::LoadPng(path.string());
     std::filesystem::remove(path);

@@ -1,0 +1,486 @@
+// The SDL2 backend.
+//
+// Sections: opening and closing; events (keys, pointer and touch, window, controllers);
+// clock and pacing; drawing (texture cache, quads); screenshots.
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/render/FontService.h"
+#include "engine/render/ImageFile.h"
+#include "engine/sdl/SdlAudioService.h"
+#include "engine/sdl/SdlFontService.h"
+#include "engine/sdl/SdlKeyMap.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+enum KeySource : int { Keyboard = 1, PadButton = 2, Stick = 4 };
+
+// Stick hysteresis: a direction is pressed past 50% and released below 35%.
+constexpr int StickPress = 16384;
+constexpr int StickRelease = 11468;
+// Textures not drawn for this many frames are dropped from the GPU cache.
+constexpr long long TextureIdleFrames = 600;
+constexpr Uint16 RumbleStrength = 0xC000;
+constexpr Uint32 RumbleMilliseconds = 150;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+// ---- opening and closing ----
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Open(options, error))
+        return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
+    // SIGINT and SIGTERM arrive as SDL_QUIT, so the game saves as on a window close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("no display; try --headless (") + SDL_GetError() + ")";
+        return false;
+    }
+    _sdlStarted = true;
+    // Without a display SDL falls back to its invisible drivers; a player would see nothing,
+    // so that counts as no display unless asked for by name (tests, screenshots).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error = "no display; try --headless";
+        return false;
+    }
+    _clockStart = SDL_GetPerformanceCounter();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (_window == nullptr) {
+        error = std::string("no display; try --headless (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (!options.softwareRenderer) {
+        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync)
+            rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
+        if (_renderer == nullptr)
+            Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    }
+    if (_renderer == nullptr)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer == nullptr) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint8 white[4] = {255, 255, 255, 255};
+    SDL_UpdateTexture(_white, nullptr, white, 4);
+    SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+
+    _font = SdlFontService::Create();
+    FontService::Install(_font.get());
+    if (options.audio) {
+        _audio = std::make_unique<SdlAudioService>();
+        AudioService::Install(_audio.get());
+    }
+    Device::SetVibrationHandler([this] { Rumble(); });
+    Device::SetScreenSize(ScreenSize());
+    Log::Info("SDL window {} x {} ({} renderer)", options.width, options.height, RendererName());
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    Device::SetVibrationHandler(nullptr);
+    if (_audio && &AudioService::Get() == _audio.get())
+        AudioService::Install(nullptr);
+    _audio.reset();
+    if (_font && &FontService::Get() == _font.get())
+        FontService::Install(nullptr);
+    _font.reset();
+    for (auto* pad : _controllers)
+        SDL_GameControllerClose(pad);
+    for (auto& [id, cached] : _textures)
+        SDL_DestroyTexture(cached.texture);
+    if (_white != nullptr)
+        SDL_DestroyTexture(_white);
+    if (_renderer != nullptr)
+        SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+const char* SdlBackend::RendererName() const {
+    SDL_RendererInfo info{};
+    if (_renderer == nullptr || SDL_GetRendererInfo(_renderer, &info) != 0)
+        return "no";
+    return info.name;
+}
+
+std::uint32_t SdlBackend::WindowId() const {
+    return SDL_GetWindowID(_window);
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// ---- events ----
+
+void SdlBackend::PumpEvents(std::vector<AppEvent>& events) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        HandleEvent(event, events);
+    Device::SetScreenSize(ScreenSize());
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e, std::vector<AppEvent>& events) {
+    switch (e.type) {
+    case SDL_QUIT:
+        Device::Quit();
+        events.push_back(AppEvent::Quit);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetPause(true, events);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPause(false, events);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindow(e, events);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(e);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            _mouseDown = true;
+            Input::TouchBegin(0, FromWindowPoint(float(e.button.x), float(e.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && _mouseDown)
+            Input::TouchMove(0, FromWindowPoint(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+            _mouseDown) {
+            _mouseDown = false;
+            Input::TouchEnd(0, FromWindowPoint(float(e.button.x), float(e.button.y)));
+        }
+        break;
+    case SDL_FINGERDOWN:
+        Input::TouchBegin(TouchIdFor(e.tfinger.fingerId, true),
+                          FromNormalized(e.tfinger.x, e.tfinger.y));
+        break;
+    case SDL_FINGERMOTION:
+        if (const int id = TouchIdFor(e.tfinger.fingerId, false); id > 0)
+            Input::TouchMove(id, FromNormalized(e.tfinger.x, e.tfinger.y));
+        break;
+    case SDL_FINGERUP:
+        if (const int id = TouchIdFor(e.tfinger.fingerId, false); id > 0) {
+            Input::TouchEnd(id, FromNormalized(e.tfinger.x, e.tfinger.y));
+            _fingers.erase(e.tfinger.fingerId);
+        }
+        break;
+    default:
+        HandleController(e);
+        break;
+    }
+}
+
+void SdlBackend::HandleKey(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const SDL_Keycode code = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    // Window commands stay with the window.
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        if (down && e.key.repeat == 0)
+            ToggleFullscreen();
+        return;
+    }
+    if (e.key.repeat != 0)
+        return;
+    SetKeySource(SdlKeyMap::FromKeycode(code), Keyboard, down);
+}
+
+void SdlBackend::HandleWindow(const SDL_Event& e, std::vector<AppEvent>& events) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        SetPause(true, events);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        SetPause(false, events);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Device::SetFocus(true);
+        events.push_back(AppEvent::FocusGained);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Keys released while another window has the focus would otherwise stay held.
+        ReleaseSource(Keyboard);
+        Device::SetFocus(false);
+        events.push_back(AppEvent::FocusLost);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::SetPause(bool paused, std::vector<AppEvent>& events) {
+    if (paused == _paused)
+        return;
+    _paused = paused;
+    events.push_back(paused ? AppEvent::Pause : AppEvent::Resume);
+}
+
+void SdlBackend::HandleController(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+            _controllers.push_back(pad);
+            Log::Info("Game controller connected: {}", SDL_GameControllerName(pad));
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        for (auto it = _controllers.begin(); it != _controllers.end(); ++it) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != e.cdevice.which)
+                continue;
+            SDL_GameControllerClose(*it);
+            _controllers.erase(it);
+            ReleaseSource(PadButton | Stick);
+            _stick = {};
+            break;
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        SetKeySource(SdlKeyMap::FromControllerButton(e.cbutton.button), PadButton,
+                     e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        HandleStick(e.caxis.axis, e.caxis.value);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::HandleStick(int axis, int value) {
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return;
+    const std::size_t i = axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+    int direction = _stick[i];
+    if (std::abs(value) >= StickPress)
+        direction = value < 0 ? -1 : 1;
+    else if (std::abs(value) < StickRelease)
+        direction = 0;
+    if (direction == _stick[i])
+        return;
+    _stick[i] = direction;
+    const Key negative = i == 0 ? Key::Left : Key::Up; // the stick's y grows downward
+    const Key positive = i == 0 ? Key::Right : Key::Down;
+    SetKeySource(negative, Stick, direction < 0);
+    SetKeySource(positive, Stick, direction > 0);
+}
+
+void SdlBackend::SetKeySource(Key key, int source, bool down) {
+    if (key == Key::None || key == Key::Count)
+        return;
+    auto& sources = _keySources[static_cast<std::size_t>(key)];
+    sources = static_cast<std::uint8_t>(down ? (sources | source) : (sources & ~source));
+    Input::SetKey(key, sources != 0);
+}
+
+void SdlBackend::ReleaseSource(int sources) {
+    for (std::size_t k = 0; k < _keySources.size(); ++k)
+        if ((_keySources[k] & sources) != 0)
+            SetKeySource(static_cast<Key>(k), sources, false);
+}
+
+Vector2 SdlBackend::FromWindowPoint(float x, float y) const {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    const Vector2 drawable = ScreenSize();
+    const float px = x * drawable.x / float(std::max(1, windowW));
+    const float py = y * drawable.y / float(std::max(1, windowH));
+    return {px, drawable.y - py}; // Input's origin is the bottom-left corner
+}
+
+Vector2 SdlBackend::FromNormalized(float x, float y) const {
+    const Vector2 drawable = ScreenSize();
+    return {x * drawable.x, (1.0f - y) * drawable.y};
+}
+
+int SdlBackend::TouchIdFor(std::int64_t fingerId, bool create) {
+    const auto it = _fingers.find(fingerId);
+    if (it != _fingers.end())
+        return it->second;
+    if (!create)
+        return 0;
+    const int id = _nextTouchId++;
+    _fingers.emplace(fingerId, id);
+    return id;
+}
+
+void SdlBackend::Rumble() {
+    for (auto* pad : _controllers)
+        if (SDL_GameControllerHasRumble(pad))
+            SDL_GameControllerRumble(pad, RumbleStrength, RumbleStrength, RumbleMilliseconds);
+}
+
+// ---- clock and pacing ----
+
+double SdlBackend::ClockSeconds() {
+    return double(SDL_GetPerformanceCounter() - _clockStart) /
+           double(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::WaitForNextFrame(int targetFrameRate) {
+    const double period = 1.0 / double(std::max(1, targetFrameRate));
+    const double now = ClockSeconds();
+    // A frame that ran late starts a new schedule instead of rushing to catch up.
+    if (_nextFrameAt < 0 || now - _nextFrameAt > period)
+        _nextFrameAt = now;
+    _nextFrameAt += period;
+    const double wait = _nextFrameAt - now;
+    if (wait > 0.002)
+        SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+    while (ClockSeconds() < _nextFrameAt)
+        SDL_Delay(0);
+}
+
+// ---- drawing ----
+
+Vector2 SdlBackend::ScreenSize() const {
+    int w = 0, h = 0;
+    if (_renderer == nullptr || SDL_GetRendererOutputSize(_renderer, &w, &h) != 0)
+        SDL_GetWindowSize(_window, &w, &h);
+    return {float(std::max(1, w)), float(std::max(1, h))};
+}
+
+SDL_Texture* SdlBackend::TextureFor(const Texture& t) {
+    CachedTexture& cached = _textures[t.Id()];
+    cached.lastUsed = _frames;
+    if (cached.texture != nullptr && cached.width == t.Width() && cached.height == t.Height()) {
+        if (cached.version != t.Version()) {
+            SDL_UpdateTexture(cached.texture, nullptr, t.Pixels().data(), t.Width() * 4);
+            cached.version = t.Version();
+        }
+    } else {
+        if (cached.texture != nullptr)
+            SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+        if (cached.texture == nullptr) {
+            Log::Warning("Cannot upload texture {}: {}", t.Name(), SDL_GetError());
+            _textures.erase(t.Id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(cached.texture, nullptr, t.Pixels().data(), t.Width() * 4);
+        cached.width = t.Width();
+        cached.height = t.Height();
+        cached.version = t.Version();
+        cached.smooth = !t.smooth; // forces the scale mode below
+    }
+    if (cached.smooth != t.smooth) {
+        SDL_SetTextureScaleMode(cached.texture,
+                                t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        cached.smooth = t.smooth;
+    }
+    return cached.texture;
+}
+
+void SdlBackend::EvictUnusedTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_frames - it->second.lastUsed > TextureIdleFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlBackend::DrawQuad(const DrawCommand& c) {
+    if (c.dst.w <= 0 || c.dst.h <= 0 || c.color.a <= 0)
+        return;
+    SDL_Texture* texture = c.texture != nullptr ? TextureFor(*c.texture) : _white;
+    if (texture == nullptr)
+        return;
+    SDL_SetTextureColorMod(texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
+    const SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
+                       int(std::lround(c.src.w)), int(std::lround(c.src.h))};
+    const SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    int flip = SDL_FLIP_NONE;
+    if (c.flipX)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (c.flipY)
+        flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(_renderer, texture, c.texture != nullptr ? &src : nullptr, &dst,
+                      double(c.rotationDegrees), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::Draw(const DrawList& frame) {
+    const Color& clear = frame.clearColor;
+    SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderClear(_renderer);
+    for (const auto& command : frame.Commands())
+        DrawQuad(command);
+}
+
+void SdlBackend::Present(const DrawList& frame) {
+    ++_frames;
+    Draw(frame);
+    SDL_RenderPresent(_renderer);
+    _lastFrame.assign(frame.Commands().begin(), frame.Commands().end());
+    _lastClearColor = frame.clearColor;
+    if (_frames % TextureIdleFrames == 0)
+        EvictUnusedTextures();
+}
+
+// ---- screenshots ----
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    // The back buffer is undefined after presenting, so the kept frame is drawn again
+    // (its textures must still be alive) and read before anything else draws.
+    DrawList frame;
+    frame.clearColor = _lastClearColor;
+    for (const auto& c : _lastFrame)
+        frame.Add(c);
+    Draw(frame);
+    const Vector2 size = ScreenSize();
+    Texture image(int(size.x), int(size.y), "screenshot");
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                             image.Width() * 4) != 0) {
+        Log::Warning("Cannot read the frame for {}: {}", path, SDL_GetError());
+        return false;
+    }
+    for (auto& p : image.Pixels())
+        p.a = 255;
+    return ImageFile::SavePng(image, path);
+}
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+// The desktop backend on SDL2: a resizable, high-DPI aware window, the SDL renderer (vsync,
+// software fallback) presenting draw lists, keyboard, mouse-as-touch, touch and game
+// controllers fed to Input, window and application events, frame pacing and screenshots.
+// While it exists it installs the TrueType font and the SDL2_mixer audio service.
+#pragma once
+
+#include "engine/core/Backend.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _SDL_GameController;
+union SDL_Event;
+
+namespace Engine {
+
+class FontService;
+class SdlAudioService;
+
+struct SdlOptions {
+    int width = 540; // window size in screen points
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool softwareRenderer = false; // skip the accelerated renderer
+    bool audio = true;
+    const char* title = "Stackfall";
+};
+
+class SdlBackend : public Backend {
+public:
+    // The backend, or null with `error` set ("no display; try --headless" and SDL's reason).
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void PumpEvents(std::vector<AppEvent>& events) override;
+    double ClockSeconds() override;
+    Vector2 ScreenSize() const override;
+    void Present(const DrawList& frame) override;
+    bool SaveScreenshot(const std::string& path) override;
+    void WaitForNextFrame(int targetFrameRate) override;
+
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    const char* RendererName() const;
+    std::size_t CachedTextures() const { return _textures.size(); }
+    int OpenControllers() const { return static_cast<int>(_controllers.size()); }
+    SdlAudioService* Audio() { return _audio.get(); }
+    // The window as SDL sees it (for tests that post events at it).
+    std::uint32_t WindowId() const;
+
+private:
+    SdlBackend() = default;
+    bool Open(const SdlOptions& options, std::string& error);
+
+    void HandleEvent(const SDL_Event& event, std::vector<AppEvent>& events);
+    void HandleKey(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event, std::vector<AppEvent>& events);
+    void HandleController(const SDL_Event& event);
+    void HandleStick(int axis, int value);
+    void SetPause(bool paused, std::vector<AppEvent>& events);
+    // A key is held while any of its sources (keyboard, pad buttons, stick) holds it.
+    void SetKeySource(Key key, int source, bool down);
+    void ReleaseSource(int sources);
+    Vector2 FromWindowPoint(float x, float y) const;
+    Vector2 FromNormalized(float x, float y) const;
+    int TouchIdFor(std::int64_t fingerId, bool create);
+    void Rumble();
+
+    void Draw(const DrawList& frame);
+    void DrawQuad(const DrawCommand& command);
+    SDL_Texture* TextureFor(const Texture& texture);
+    void EvictUnusedTextures();
+
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        int width = 0, height = 0;
+        bool smooth = true;
+        long long lastUsed = 0;
+    };
+
+    bool _sdlStarted = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _white = nullptr;
+    std::unordered_map<std::uint64_t, CachedTexture> _textures;
+    std::vector<DrawCommand> _lastFrame;
+    Color _lastClearColor = Color::Black();
+    long long _frames = 0;
+
+    std::vector<_SDL_GameController*> _controllers;
+    std::array<std::uint8_t, static_cast<std::size_t>(Key::Count)> _keySources{};
+    std::array<int, 2> _stick{}; // -1, 0 or 1 per axis of the left stick
+    bool _mouseDown = false;
+    std::map<std::int64_t, int> _fingers;
+    int _nextTouchId = 1; // 0 is the mouse
+    bool _paused = false;
+
+    std::uint64_t _clockStart = 0;
+    double _nextFrameAt = -1;
+
+    std::unique_ptr<FontService> _font;
+    std::unique_ptr<SdlAudioService> _audio;
+};
+
+} // namespace Engine

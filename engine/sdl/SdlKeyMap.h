@@ -1,0 +1,19 @@
+// SDL key codes and game controller buttons to the engine's keys.
+#pragma once
+
+#include "engine/input/Input.h"
+
+#include <SDL2/SDL_gamecontroller.h>
+#include <SDL2/SDL_keycode.h>
+
+namespace Engine {
+
+class SdlKeyMap {
+public:
+    // Key::None for keys the game does not use.
+    static Key FromKeycode(SDL_Keycode keycode);
+    // D-pad as arrows, A as Up, B as Space, Start as Escape.
+    static Key FromControllerButton(Uint8 button);
+};
+
+} // namespace Engine

@@ -1,0 +1,303 @@
+// The SDL backend on SDL's dummy video and audio drivers, so the real renderer, event and
+// mixer paths run without a display or a sound card. Skipped where SDL cannot open a window.
+#include "engine/sdl/SdlBackend.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/render/FontService.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/sdl/SdlAudioService.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A developer may pick a real driver (SDL_VIDEODRIVER=x11 under Xvfb).
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Input::Reset();
+        Device::Reset();
+        std::string error;
+        SdlOptions options;
+        options.vsync = false;
+        // The software renderer needs no GL driver (GL drivers' own leaks would fail ASan).
+        options.softwareRenderer = true;
+        backend = SdlBackend::Create(options, error);
+        if (!backend)
+            GTEST_SKIP() << "no SDL video driver here: " << error;
+    }
+    void TearDown() override {
+        backend.reset();
+        Input::Reset();
+        Device::Reset();
+    }
+
+    std::vector<AppEvent> Pump() {
+        std::vector<AppEvent> events;
+        Input::BeginFrame();
+        backend->PumpEvents(events);
+        return events;
+    }
+
+    // The frame as the SDL renderer drew it.
+    TexturePtr Screenshot() {
+        // Test processes run in parallel: one file name each.
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("stackfall-sdl-shot-" + std::to_string(getpid()) + ".png");
+        EXPECT_TRUE(backend->SaveScreenshot(path.string()));
+        TexturePtr shot = ImageFile::LoadPng(path.string());
+        std::filesystem::remove(path);
+        return shot;
+    }
+
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, OpensTheWindowAndInstallsFontAndAudio) {
+    EXPECT_EQ(backend->ScreenSize(), (Vector2{540, 960}));
+    EXPECT_EQ(Device::ScreenSize(), (Vector2{540, 960}));
+    EXPECT_STREQ(FontService::Get().Name(), "DejaVu Sans");
+    ASSERT_NE(backend->Audio(), nullptr);
+    EXPECT_EQ(&AudioService::Get(), backend->Audio());
+    backend.reset();
+    EXPECT_STREQ(FontService::Get().Name(), "built-in");
+    EXPECT_EQ(dynamic_cast<SdlAudioService*>(&AudioService::Get()), nullptr);
+}
+
+TEST_F(SdlBackendTest, DrawsLikeTheSoftwareRasterizer) {
+    auto checker = std::make_shared<Texture>(2, 2, "checker");
+    checker->smooth = false;
+    checker->At(0, 0) = checker->At(1, 1) = {255, 255, 255, 255};
+    checker->At(1, 0) = checker->At(0, 1) = {255, 0, 0, 255};
+    DrawList frame;
+    frame.clearColor = Color(0.1f, 0.2f, 0.3f, 1);
+    frame.AddSolid({20, 20, 100, 60}, Color(1, 0.5f, 0, 1));
+    frame.AddSolid({60, 40, 100, 60}, Color(0, 0, 1, 0.5f)); // blended over the orange
+    frame.AddTexture(*checker, {200, 20, 80, 80}, Color(0, 1, 0, 1));
+    frame.Add({checker.get(), {0, 0, 2, 2}, {300, 200, 160, 80}, Color::White(), 90});
+    std::vector<TextLine> scratch;
+    TextLayout::Draw(frame, "Añadir", 48, {20, 400, 500, 100}, TextAlign::UpperLeft, Color::White(),
+                     false, false, scratch);
+    backend->Present(frame);
+    const TexturePtr shot = Screenshot();
+    ASSERT_NE(shot, nullptr);
+
+    Texture expected(540, 960);
+    SoftwareRasterizer::Draw(frame, expected);
+    // Points inside shapes, away from edges where the two may round differently.
+    const int points[][2] = {{10, 10},  {40, 30},  {90, 50},   {140, 70},  {210, 30},  {270, 30},
+                             {210, 90}, {270, 90}, {350, 180}, {410, 180}, {350, 300}, {410, 300}};
+    for (const auto& p : points) {
+        const Rgba8 got = shot->At(p[0], p[1]);
+        const Rgba8 want = expected.At(p[0], p[1]);
+        EXPECT_NEAR(got.r, want.r, 2) << p[0] << "," << p[1];
+        EXPECT_NEAR(got.g, want.g, 2) << p[0] << "," << p[1];
+        EXPECT_NEAR(got.b, want.b, 2) << p[0] << "," << p[1];
+    }
+    // The text drew: enough white pixels where the word is.
+    int ink = 0;
+    for (int y = 400; y < 470; ++y)
+        for (int x = 20; x < 300; ++x)
+            ink += shot->At(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(ink, 500);
+}
+
+TEST_F(SdlBackendTest, ReuploadsATextureWhenItsVersionChanges) {
+    auto texture = std::make_shared<Texture>(1, 1, "swatch");
+    texture->At(0, 0) = {255, 0, 0, 255};
+    DrawList frame;
+    frame.AddTexture(*texture, {0, 0, 50, 50});
+    backend->Present(frame);
+    backend->Present(frame);
+    EXPECT_EQ(backend->CachedTextures(), 1u);
+    const auto pixel = [&] {
+        const TexturePtr shot = Screenshot();
+        return shot ? shot->At(25, 25) : Rgba8{};
+    };
+    EXPECT_EQ(pixel(), (Rgba8{255, 0, 0, 255}));
+    texture->At(0, 0) = {0, 255, 0, 255};
+    backend->Present(frame); // not marked changed: the cached copy stays
+    EXPECT_EQ(pixel(), (Rgba8{255, 0, 0, 255}));
+    texture->MarkChanged();
+    backend->Present(frame);
+    EXPECT_EQ(pixel(), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(backend->CachedTextures(), 1u);
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event ButtonEvent(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event AxisEvent(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(SdlBackendTest, KeysAndControllerFeedInput) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        Key key;
+        bool down, held;
+    };
+    const Case cases[] = {
+        {"left arrow", {KeyEvent(SDL_KEYDOWN, SDLK_LEFT)}, Key::Left, true, true},
+        {"letter", {KeyEvent(SDL_KEYDOWN, SDLK_p)}, Key::P, true, true},
+        {"released", {KeyEvent(SDL_KEYUP, SDLK_p)}, Key::P, false, false},
+        {"pad A is up",
+         {ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)},
+         Key::Up,
+         true,
+         true},
+        {"pad B is space",
+         {ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)},
+         Key::Space,
+         true,
+         true},
+        {"start is escape",
+         {ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START)},
+         Key::Escape,
+         true,
+         true},
+        {"d-pad right",
+         {ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+         Key::Right,
+         true,
+         true},
+        {"stick down", {AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 30000)}, Key::Down, true, true},
+        {"stick inside the hysteresis",
+         {AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 13000)},
+         Key::Down,
+         false,
+         true},
+        {"stick back", {AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 0)}, Key::Down, false, false},
+        // The keyboard and the pad both hold Left: letting go of one keeps it held.
+        {"two sources",
+         {ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+          KeyEvent(SDL_KEYUP, SDLK_LEFT)},
+         Key::Left,
+         false,
+         true},
+        {"alt+enter is the window's",
+         {KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT)},
+         Key::Return,
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        for (auto e : c.events)
+            SDL_PushEvent(&e);
+        Pump();
+        EXPECT_EQ(Input::KeyDown(c.key), c.down) << c.name;
+        EXPECT_EQ(Input::KeyHeld(c.key), c.held) << c.name;
+    }
+    EXPECT_TRUE(backend->IsFullscreen()) << "alt+enter toggles full screen";
+    auto f11 = KeyEvent(SDL_KEYDOWN, SDLK_F11);
+    SDL_PushEvent(&f11);
+    Pump();
+    EXPECT_FALSE(backend->IsFullscreen());
+}
+
+TEST_F(SdlBackendTest, MouseIsTouchZeroInDrawablePixelsFromTheBottom) {
+    Pump(); // under a real display, where the pointer was when the window opened
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.windowID = backend->WindowId();
+    e.button.x = 100;
+    e.button.y = 160;
+    SDL_PushEvent(&e);
+    Pump();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{100, 800}));
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    Pump();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlBackendTest, WindowEventsBecomeApplicationEvents) {
+    const auto windowEvent = [&](Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        e.window.windowID = backend->WindowId();
+        SDL_PushEvent(&e);
+    };
+    Pump(); // whatever the window said when it opened
+    auto held = KeyEvent(SDL_KEYDOWN, SDLK_DOWN);
+    SDL_PushEvent(&held);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(Pump(), (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::Pause}));
+    EXPECT_FALSE(Device::HasFocus());
+    EXPECT_FALSE(Input::KeyHeld(Key::Down)) << "keys are let go when the focus goes";
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(Pump(), (std::vector<AppEvent>{AppEvent::Resume, AppEvent::FocusGained}));
+    EXPECT_TRUE(Device::HasFocus());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Pump(), (std::vector<AppEvent>{AppEvent::Quit}));
+    EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(SdlBackendTest, PacesFramesToTheTargetRate) {
+    // Every wait ends at least one period after the one before, however late the caller is,
+    // so six frames at 50 per second take at least 0.12 s (only the lower bound is certain).
+    const double start = backend->ClockSeconds();
+    for (int i = 0; i < 6; ++i) backend->WaitForNextFrame(50);
+    EXPECT_GE(backend->ClockSeconds() - start, 6 * 0.02);
+}
+
+TEST_F(SdlBackendTest, OneShotsOverlapAndClipsAreConvertedOnce) {
+    SdlAudioService* audio = backend->Audio();
+    ASSERT_NE(audio, nullptr);
+    if (!audio->HasDevice())
+        GTEST_SKIP() << "no dummy audio driver";
+    const SoundClip blip("blip", std::vector<std::int16_t>(44100, 1000));
+    const SoundClip drone("drone", std::vector<std::int16_t>(4410, 500));
+    for (int i = 0; i < 3; ++i)
+        audio->PlayOneShot(blip, 0.5f);
+    EXPECT_EQ(audio->PlayingOneShots(), 3);
+    EXPECT_EQ(audio->CachedClips(), 1u);
+    audio->PlayMusic(drone, 0.3f);
+    EXPECT_TRUE(audio->MusicPlaying());
+    EXPECT_EQ(audio->PlayingOneShots(), 3) << "music has its own channel";
+    for (int i = 0; i < SdlAudioService::OneShotChannels + 5; ++i)
+        audio->PlayOneShot(blip, 1);
+    EXPECT_EQ(audio->PlayingOneShots(), SdlAudioService::OneShotChannels);
+    audio->StopMusic();
+    EXPECT_FALSE(audio->MusicPlaying());
+}
+
+} // namespace
