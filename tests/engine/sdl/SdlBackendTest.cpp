@@ -244,6 +244,73 @@ TEST_F(SdlBackendTest, MouseIsTouchZeroInDrawablePixelsFromTheBottom) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(SdlBackendTest, FingersAreTouchesFromOneUp) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.75f;
+    SDL_PushEvent(&e);
+    Pump();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{135, 240}));
+    e.type = SDL_FINGERUP;
+    SDL_PushEvent(&e);
+    Pump();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+// A virtual game controller: plugged in, pressed and rumbled through SDL's own paths.
+struct VirtualPad {
+    int rumbles = 0;
+    static int SDLCALL Rumble(void* self, Uint16, Uint16) {
+        ++static_cast<VirtualPad*>(self)->rumbles;
+        return 0;
+    }
+};
+
+TEST_F(SdlBackendTest, ControllersPlugInMapButtonsAndRumble) {
+    VirtualPad pad;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "virtual pad";
+    desc.userdata = &pad;
+    desc.Rumble = &VirtualPad::Rumble;
+    // The test window never has the focus, and SDL drops pad input for unfocused programs.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0)
+        GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    Pump();
+    EXPECT_EQ(backend->OpenControllers(), 1);
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32000);
+    Pump();
+    EXPECT_TRUE(Input::KeyDown(Key::Space));
+    EXPECT_TRUE(Input::KeyDown(Key::Left));
+
+    Device::Vibrate();
+    EXPECT_EQ(pad.rumbles, 1);
+
+    // Unplugged while held: what it held is let go.
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    Pump();
+    EXPECT_EQ(backend->OpenControllers(), 0);
+    EXPECT_FALSE(Input::KeyHeld(Key::Space));
+    EXPECT_FALSE(Input::KeyHeld(Key::Left));
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
+}
+
 TEST_F(SdlBackendTest, WindowEventsBecomeApplicationEvents) {
     const auto windowEvent = [&](Uint8 kind) {
         SDL_Event e{};
@@ -275,7 +342,8 @@ TEST_F(SdlBackendTest, PacesFramesToTheTargetRate) {
     // Every wait ends at least one period after the one before, however late the caller is,
     // so six frames at 50 per second take at least 0.12 s (only the lower bound is certain).
     const double start = backend->ClockSeconds();
-    for (int i = 0; i < 6; ++i) backend->WaitForNextFrame(50);
+    for (int i = 0; i < 6; ++i)
+        backend->WaitForNextFrame(50);
     EXPECT_GE(backend->ClockSeconds() - start, 6 * 0.02);
 }
 
