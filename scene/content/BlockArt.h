@@ -1,0 +1,31 @@
+// The board's pictures: one bevelled block per piece shape and the hollow shadow cell.
+//
+// Every block sprite is BlockArt::Size pixels square with Size pixels per unit, so it is one
+// world unit wide: a block view scaled with SetSize(s) shows it exactly s units wide.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <array>
+
+namespace Stackfall::Content {
+
+class BlockArt {
+public:
+    static constexpr int Size = 128;
+    static constexpr int ShapeCount = 7;
+
+    // The colour of each shape, indexed by its piece type value (I, O, T, S, Z, J, L).
+    static const std::array<Engine::Color, ShapeCount>& ShapeColors();
+
+    // A raised square of the given colour: dark rim, light top-left and dark bottom-right
+    // bevels, a gently shaded face with a gloss spot.
+    static Engine::SpritePtr Block(Engine::Color color, const std::string& name);
+    // The landing preview: a translucent white outline over a faint fill; no colour of its own.
+    static Engine::SpritePtr Shadow();
+
+    static Engine::SpritePtr MakeSprite(Engine::TexturePtr texture);
+};
+
+} // namespace Stackfall::Content

@@ -1,0 +1,132 @@
+// Writes every generated picture as PNG into $STACKFALL_PREVIEW_DIR, for people to look at;
+// skipped when the variable is not set.
+#include "scene/content/GameContent.h"
+
+#include "engine/render/ImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace Stackfall::Content;
+
+// What a smooth-sampling renderer shows when it draws the texture `size` pixels wide.
+Engine::Texture Resampled(const Engine::Texture& t, int size, int height = 0) {
+    if (height == 0)
+        height = size;
+    Engine::Texture out(size, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) * float(t.Width()) / float(size) - 0.5f;
+            const float v = (float(y) + 0.5f) * float(t.Height()) / float(height) - 0.5f;
+            const int x0 = std::clamp(int(std::floor(u)), 0, t.Width() - 1);
+            const int y0 = std::clamp(int(std::floor(v)), 0, t.Height() - 1);
+            const int x1 = std::min(x0 + 1, t.Width() - 1), y1 = std::min(y0 + 1, t.Height() - 1);
+            const float fx = u - std::floor(u), fy = v - std::floor(v);
+            auto mix = [&](auto get) {
+                const float top = get(t.At(x0, y0)) * (1 - fx) + get(t.At(x1, y0)) * fx;
+                const float bottom = get(t.At(x0, y1)) * (1 - fx) + get(t.At(x1, y1)) * fx;
+                return std::uint8_t(top * (1 - fy) + bottom * fy + 0.5f);
+            };
+            out.At(x, y) = {
+                mix([](auto p) { return float(p.r); }), mix([](auto p) { return float(p.g); }),
+                mix([](auto p) { return float(p.b); }), mix([](auto p) { return float(p.a); })};
+        }
+    }
+    return out;
+}
+
+// Pastes a texture (alpha over) onto a sheet.
+void Paste(Engine::Texture& sheet, const Engine::Texture& t, int left, int top) {
+    for (int y = 0; y < t.Height(); ++y) {
+        for (int x = 0; x < t.Width(); ++x) {
+            const int sx = left + x, sy = top + y;
+            if (sx < 0 || sy < 0 || sx >= sheet.Width() || sy >= sheet.Height())
+                continue;
+            const auto& p = t.At(x, y);
+            auto& q = sheet.At(sx, sy);
+            const float a = p.a / 255.0f;
+            q.r = std::uint8_t(p.r * a + q.r * (1 - a));
+            q.g = std::uint8_t(p.g * a + q.g * (1 - a));
+            q.b = std::uint8_t(p.b * a + q.b * (1 - a));
+            q.a = 255;
+        }
+    }
+}
+
+Engine::Texture Sheet(int w, int h, Engine::Rgba8 background) {
+    Engine::Texture sheet(w, h);
+    for (auto& p : sheet.Pixels())
+        p = background;
+    return sheet;
+}
+
+void Save(const Engine::Texture& t, const std::string& name) {
+    const char* dir = std::getenv("STACKFALL_PREVIEW_DIR");
+    ASSERT_TRUE(Engine::ImageFile::SavePng(t, std::string(dir) + "/" + name + ".png")) << name;
+}
+
+TEST(ContentPreview, WritesEveryPicture) {
+    if (!std::getenv("STACKFALL_PREVIEW_DIR"))
+        GTEST_SKIP() << "STACKFALL_PREVIEW_DIR not set";
+    std::filesystem::create_directories(std::getenv("STACKFALL_PREVIEW_DIR"));
+    const auto content = GameContent::Create("");
+
+    // Blocks and the shadow at full size and as the board shows them (60 and 30 pixels).
+    auto blocks = Sheet(8 * 140, 140 + 70 + 40 + 40, {30, 40, 50, 255});
+    for (std::size_t i = 0; i <= content.blocks.size(); ++i) {
+        const auto& s = i < content.blocks.size() ? content.blocks[i] : content.shadow;
+        const int x = int(i) * 140;
+        Paste(blocks, *s->texture, x, 0);
+        Paste(blocks, Resampled(*s->texture, 60), x, 140);
+        Paste(blocks, Resampled(*s->texture, 30), x, 210);
+        Paste(blocks, Resampled(*s->texture, 30), x + 30, 210);
+        Paste(blocks, Resampled(*s->texture, 30), x, 240);
+    }
+    Save(blocks, "sheet_blocks");
+
+    auto hud = Sheet(8 * 140, 3 * 140, {35, 65, 100, 255});
+    const Engine::SpritePtr top[] = {content.heartFull, content.heartEmpty, content.stars[0],
+                                     content.stars[1],  content.stars[2],   content.starEmpty,
+                                     content.panel,     content.panelBorder};
+    for (int i = 0; i < 8; ++i)
+        Paste(hud, *top[i]->texture, i * 140, 0);
+    for (int i = 0; i < 6; ++i)
+        Paste(hud, Resampled(*top[i]->texture, 48), i * 50, 140);
+    const Engine::SpritePtr icons[] = {content.iconLeft, content.iconRotate, content.iconRight,
+                                       content.iconDown, content.iconDrop,   content.iconPause};
+    Engine::Texture face = *content.buttonFace->texture;
+    for (auto& p : face.Pixels())
+        p = {245, 35, 160, p.a};
+    for (int i = 0; i < 6; ++i) {
+        Paste(hud, face, i * 140, 280);
+        Paste(hud, *content.buttonRing->texture, i * 140, 280);
+        Paste(hud, *icons[i]->texture, i * 140, 280);
+        Paste(hud, Resampled(face, 56), 320 + i * 60, 150);
+        Paste(hud, Resampled(*icons[i]->texture, 56), 320 + i * 60, 150);
+    }
+    Paste(hud, Resampled(*content.dust->texture, 96), 6 * 140, 150);
+    Paste(hud, Resampled(*content.spark->texture, 96), 7 * 140, 150);
+    Save(hud, "sheet_hud");
+
+    auto words = Sheet(1000, 4 * 180, {60, 90, 70, 255});
+    for (std::size_t i = 0; i < content.words.size(); ++i)
+        Paste(words, *content.words[i]->texture, 10, int(i) * 180);
+    Save(words, "sheet_words");
+
+    // The backgrounds side by side, and each with a board-sized panel over its middle.
+    auto all = Sheet(4 * 275, 480, {0, 0, 0, 255});
+    for (std::size_t i = 0; i < content.backgrounds.size(); ++i) {
+        const auto& picture = *content.backgrounds[i]->texture;
+        Paste(all, Resampled(picture, 270, 480), int(i) * 275, 0);
+        auto shot = picture;
+        Paste(shot, Sheet(300, 600, {30, 40, 50, 255}), 120, 170);
+        Save(shot, "background" + std::to_string(i));
+    }
+    Save(all, "sheet_backgrounds");
+}
+
+} // namespace
