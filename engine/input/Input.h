@@ -17,6 +17,9 @@ enum class Key : std::uint16_t {
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftAlt, RightAlt, LeftShift, RightShift, LeftControl, RightControl,
+    // A gamepad's A and B buttons, sent alongside the keys they play as (Up, Space) so that a
+    // menu can tell "confirm" and "back" from the D-pad's Up and the keyboard's Space.
+    GamepadA, GamepadB,
     Count
 };
 

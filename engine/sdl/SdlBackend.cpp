@@ -274,10 +274,12 @@ void SdlBackend::HandleController(const SDL_Event& e) {
         }
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        SetKeySource(SdlKeyMap::FromControllerButton(e.cbutton.button), PadButton,
-                     e.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        SetKeySource(SdlKeyMap::FromControllerButton(e.cbutton.button), PadButton, down);
+        SetKeySource(SdlKeyMap::MenuKeyFromControllerButton(e.cbutton.button), PadButton, down);
         break;
+    }
     case SDL_CONTROLLERAXISMOTION:
         HandleStick(e.caxis.axis, e.caxis.value);
         break;

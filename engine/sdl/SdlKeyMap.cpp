@@ -64,4 +64,15 @@ Key SdlKeyMap::FromControllerButton(Uint8 button) {
     }
 }
 
+Key SdlKeyMap::MenuKeyFromControllerButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::GamepadA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::GamepadB;
+    default:
+        return Key::None;
+    }
+}
+
 } // namespace Engine

@@ -14,6 +14,8 @@ public:
     static Key FromKeycode(SDL_Keycode keycode);
     // D-pad as arrows, A as Up, B as Space, Start as Escape.
     static Key FromControllerButton(Uint8 button);
+    // The menu key a button sends as well: A as GamepadA, B as GamepadB; Key::None for others.
+    static Key MenuKeyFromControllerButton(Uint8 button);
 };
 
 } // namespace Engine
