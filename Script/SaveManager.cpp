@@ -1,0 +1,124 @@
+// SaveManager: the JSON form of the saved game and the file behind it.
+#include "Script/SaveManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonInt32.h"
+#include "engine/storage/TextFile.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace Stackfall {
+namespace {
+
+namespace Storage = Engine::Storage;
+using Engine::Log;
+
+struct Member {
+    const char* name;
+    std::int32_t GameState::*field; // null for the phase, which is an enumeration
+};
+
+// In the order of the file.
+constexpr std::array<Member, 5> Members = {{
+    {"score", &GameState::score},
+    {"levelLines", &GameState::levelLines},
+    {"lives", &GameState::lives},
+    {"linesAtLastLevelComplete", &GameState::linesAtLastLevelComplete},
+    {"phase", nullptr},
+}};
+
+GamePhase PhaseFromNumber(std::int32_t value) {
+    const bool known = value >= static_cast<std::int32_t>(GamePhase::Playing) &&
+                       value <= static_cast<std::int32_t>(GamePhase::Paused);
+    return known ? static_cast<GamePhase>(value) : GamePhase::Playing;
+}
+
+} // namespace
+
+void SaveManager::Awake() {
+    if (_instance && _instance != this) {
+        Engine::Destroy(Object());
+        return;
+    }
+    _instance = this;
+    Object().KeepAcrossScenes();
+    saveFilePath = (Storage::DataFolder() / FileName).string();
+}
+
+void SaveManager::OnDestroy() {
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void SaveManager::SaveLastGame(const std::optional<GameState>& state) {
+    if (!state)
+        return;
+    if (!Storage::WriteAllText(saveFilePath, ToJson(*state))) {
+        Log::Error("Error guardando el juego: {0}",
+                   fmt::format("could not replace {0}", saveFilePath));
+        return;
+    }
+    Log::Info("Juego guardado en: {0}", saveFilePath);
+}
+
+std::optional<GameState> SaveManager::LoadLastGame() {
+    const auto read = Storage::ReadAllText(saveFilePath, MaxFileBytes);
+    if (read.status == Storage::ReadStatus::Missing)
+        return std::nullopt;
+    std::string error;
+    std::optional<GameState> state;
+    if (read.Ok())
+        state = FromJson(read.text, error);
+    else
+        error = fmt::format("{0}: {1}", saveFilePath, read.error);
+    if (!state)
+        Log::Error("Error cargando el juego: {0}", error);
+    return state;
+}
+
+void SaveManager::ClearSave() {
+    if (!Storage::Exists(saveFilePath))
+        return;
+    if (Storage::Delete(saveFilePath))
+        Log::Info("Archivo de juego eliminado.");
+}
+
+std::string SaveManager::ToJson(const GameState& state) {
+    nlohmann::ordered_json json;
+    for (const auto& member : Members)
+        json[member.name] =
+            member.field ? state.*member.field : static_cast<std::int32_t>(state.phase);
+    return json.dump(4);
+}
+
+std::optional<GameState> SaveManager::FromJson(std::string_view text, std::string& error) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded())
+        return error = "the saved game is not JSON", std::nullopt;
+    if (!json.is_object())
+        return error = "the saved game is not a JSON object", std::nullopt;
+    GameState state;
+    for (const auto& member : Members) {
+        const auto it = json.find(member.name);
+        // A missing member is refused rather than read as 0: no lives would mean game over.
+        if (it == json.end())
+            return error = fmt::format("the member \"{0}\" is missing", member.name), std::nullopt;
+        const auto value = Storage::JsonInt32(*it);
+        if (!value)
+            return error = fmt::format("\"{0}\" is not a 32-bit integer", member.name),
+                   std::nullopt;
+        if (member.field)
+            state.*member.field = *value;
+        else
+            state.phase = PhaseFromNumber(*value);
+    }
+    return state;
+}
+
+} // namespace Stackfall
