@@ -70,12 +70,13 @@ bool Board::HasCollisionsExcludingPiece() const {
     for (const auto& block : Piece->blocks)
         if (CollidesWithBoard(*block))
             return true;
+    // Compare cells first: only a block on a piece cell needs the identity test, and that is
+    // mostly the piece's own block.
     for (const auto& other : _blocks) {
-        if (IsPieceBlock(other.get()))
-            continue;
-        for (const auto& block : Piece->blocks)
-            if (block->Position == other->Position)
+        for (const auto& block : Piece->blocks) {
+            if (block->Position == other->Position && !IsPieceBlock(other.get()))
                 return true;
+        }
     }
     return false;
 }

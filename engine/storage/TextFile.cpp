@@ -103,7 +103,10 @@ bool WriteAllText(const std::filesystem::path& relativeOrAbsolute, std::string_v
     if (ec)
         return Fail(path, "create folder", ec.message());
 
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A hidden name next to the target, so the rename stays within one file system.
+    std::string hiddenName(".");
+    hiddenName.append(path.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / hiddenName).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return Fail(path, "create temporary file", ErrnoText());
