@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,15 @@ namespace Engine {
 
 class SceneObject;
 class Scene;
+class DrawContext;
+
+// How the scene painter treats a component (see engine/render/ScenePainter.h).
+enum class DrawRole : std::uint8_t {
+    None,     // draws nothing
+    Graphic,  // a UI graphic: drawn in tree order inside its canvas
+    Renderer, // a world renderer: sorted by its sorting order, or in tree order inside a canvas
+    Canvas,   // a canvas: its subtree is drawn as one unit at the canvas's sorting order
+};
 
 class Component : public Lifetime {
 public:
@@ -55,6 +65,10 @@ public:
     virtual void OnRectSizeChanged() {}
     // The immediate-mode pass, after the scene is drawn (see Gui).
     virtual void OnGui() {}
+    // Drawing components emit their quads here. The painter calls it in draw order, with the
+    // object's transform to window pixels in the context; it must not change the scene.
+    virtual void Draw(DrawContext& /*context*/) {}
+    DrawRole GetDrawRole() const { return _drawRole; }
 
     // Routines run up to their first wait at once. Starting one on an inactive object does
     // nothing (and logs a warning), as it could never resume.
@@ -73,8 +87,10 @@ public:
 protected:
     Component() = default;
     // Copies (for cloning an object) take the configuration, none of the bookkeeping.
-    Component(const Component& other) : Lifetime(other), _enabled(other._enabled) {}
+    Component(const Component& other)
+        : Lifetime(other), _enabled(other._enabled), _drawRole(other._drawRole) {}
     Component& operator=(const Component&) = delete;
+    void SetDrawRole(DrawRole role) { _drawRole = role; }
 
 private:
     friend class SceneObject;
@@ -87,6 +103,7 @@ private:
     SceneObject* _object = nullptr;
     CloneFunction _clone = nullptr; // null when the type cannot be copied
     bool _enabled = true;
+    DrawRole _drawRole = DrawRole::None;
     bool _awoken = false;
     bool _awakeQueued = false;
     bool _live = false; // OnEnable called, OnDisable not yet

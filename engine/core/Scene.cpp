@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Gui.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -412,9 +414,11 @@ void Scene::RunUpdates(void (Component::*hook)(), const char* name) {
 }
 
 void Scene::Paint() {
-    _drawList.Clear();
-    _drawList.clearColor = Color::Black();
+    Ui::Canvas::UpdateAll(*this);
+    _painter.Paint(*this, _drawList);
+    Gui::BeginPass(_drawList, _backend->ScreenSize(), _painter.TextScratch());
     RunUpdates(&Component::OnGui, "OnGui");
+    Gui::EndPass();
 }
 
 void Scene::Frame() {
@@ -429,6 +433,7 @@ void Scene::Frame() {
     Time::AdvanceTo(_backend->ClockSeconds());
 
     RunStarts();
+    _pointer.Process(*this, _painter);
     RunUpdates(&Component::Update, "Update");
 
     _routines.ResumeFrameWaits();

@@ -11,7 +11,7 @@
 //      destructions come due.
 //   6. LateUpdate.
 //   7. Layout of the canvases; drawing into the draw list (world and canvases by sorting order,
-//      then the immediate-mode pass); the frame is presented.
+//      see ScenePainter, then the immediate-mode pass of OnGui); the frame is presented.
 //   8. Routines waiting for the end of the frame resume; destroyed objects are removed (hooks
 //      first, memory last); a requested scene change happens; the backend paces the frame.
 // Presenting before removal keeps every texture the draw list points at alive until shown.
@@ -27,6 +27,8 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/ui/PointerRouter.h"
 
 #include <deque>
 #include <functional>
@@ -62,6 +64,9 @@ public:
     // First object with this name, depth first through the roots in order.
     SceneObject* Find(std::string_view name, bool includeInactive = false) const;
     std::vector<SceneObject*> RootObjects() const;
+    const std::vector<std::unique_ptr<SceneObject>>& RootObjectList() const {
+        return _root->Children();
+    }
     // First active and enabled component of the type, in creation order.
     template <typename T> T* FindComponent() const;
     template <typename T> void FindComponents(std::vector<T*>& out) const;
@@ -82,6 +87,8 @@ public:
     void SendAppEvent(AppEvent event);
 
     const DrawList& LastDrawList() const { return _drawList; }
+    ScenePainter& Painter() { return _painter; }
+    Ui::PointerRouter& Pointer() { return _pointer; }
     RoutineRunner& Routines() { return _routines; }
     DelayedCalls& Invokes() { return _invokes; }
     // Components in creation order; removed ones are null until the end of the frame.
@@ -131,6 +138,8 @@ private:
     DelayedCalls _invokes;
     std::vector<AppEvent> _events;
     DrawList _drawList;
+    ScenePainter _painter;
+    Ui::PointerRouter _pointer;
     std::deque<std::vector<SceneObject*>> _scratch; // one per nesting level
     std::size_t _scratchDepth = 0;
     Scene* _previousCurrent = nullptr;

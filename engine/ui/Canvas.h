@@ -1,0 +1,48 @@
+// Ui::Canvas: the root of an interface. A root canvas is a 1080 x 1920 reference rectangle
+// scaled uniformly to fit the window (keeping its aspect, centred on the camera's view); the
+// rest of the window shows the world. Its reference pixels are its children's local units.
+// A canvas inside another only groups its subtree for drawing, at its own sorting order.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+#include <vector>
+
+namespace Engine {
+class Scene;
+}
+
+namespace Engine::Ui {
+
+class Rect;
+
+class Canvas : public Component {
+public:
+    static constexpr Vector2 ReferenceSize{1080, 1920};
+
+    int sortingOrder = 0;
+
+    Canvas() { SetDrawRole(DrawRole::Canvas); }
+
+    // Window pixels per reference pixel for the current window (root canvases).
+    float ScaleFactor() const;
+    bool IsRootCanvas() const;
+    Rect& GetRect();
+
+    // Places every root canvas and lays out every enabled canvas of the scene.
+    static void UpdateAll();
+    static void UpdateAll(Scene& scene);
+    // The enabled canvases of the scene, in the order they were enabled.
+    static void EnabledCanvases(Scene& scene, std::vector<Canvas*>& out);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Place();
+    Rect* _rect = nullptr;
+};
+
+} // namespace Engine::Ui

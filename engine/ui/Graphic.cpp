@@ -1,0 +1,11 @@
+// Ui::Graphic helpers.
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine::Ui {
+
+Rect* Graphic::GetRect() const { return Object().GetComponent<Rect>(); }
+
+} // namespace Engine::Ui
