@@ -64,6 +64,13 @@ void CreateSprites(GameContent& c) {
     c.spark = HudArt::Spark();
 }
 
+std::vector<Engine::SpritePtr> CreateWords() {
+    std::vector<Engine::SpritePtr> words;
+    for (const auto& w : Words)
+        words.push_back(WordArt::Word(w.text, w.top, w.bottom, w.name));
+    return words;
+}
+
 void CreateEffects(GameContent& c) {
     c.pauseClip = SoundEffects::Pause();
     c.resumeClip = SoundEffects::Resume();
@@ -119,9 +126,10 @@ void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
 
 GameContent GameContent::Create(const std::string& assetsDir) {
     GameContent c;
-    // The music and the pictures are the slow parts and share nothing: each is made on a
-    // worker of its own while this thread draws the small sprites.
+    // The music, the pictures and the words are the slow parts and share nothing: each is made
+    // on a worker of its own while this thread draws the small sprites and the effects.
     auto music = std::async(std::launch::async, MusicTrack::Create);
+    auto words = std::async(std::launch::async, CreateWords);
     std::array<std::future<Engine::SpritePtr>, BackgroundArt::Count> backgrounds;
     for (int i = 0; i < BackgroundArt::Count; ++i)
         backgrounds[std::size_t(i)] = std::async(std::launch::async, BackgroundArt::Picture, i);
@@ -135,6 +143,7 @@ GameContent GameContent::Create(const std::string& assetsDir) {
     for (std::size_t i = 0; i < backgrounds.size(); ++i)
         c.backgrounds[i] = backgrounds[i].get();
     c.music = music.get();
+    c.words = words.get();
     ApplyOverrides(c, AssetOverrides(assetsDir));
     return c;
 }

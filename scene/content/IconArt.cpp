@@ -40,27 +40,31 @@ std::array<Vector2, 3> Triangle(float angle, float length, float halfWidth, Vect
 
 Engine::SpritePtr IconArt::ArrowIcon(Arrow direction, const std::string& name) {
     const float angle = direction == Arrow::Left ? 0.0f : direction == Arrow::Right ? Pi : -Pi / 2;
-    const auto tri = Triangle(angle, 58, 40, {S / 2, S / 2});
+    // A triangle looks centred when its middle sits a little towards its tip.
+    const Vector2 nudge = direction == Arrow::Left    ? Vector2{-3, 0}
+                          : direction == Arrow::Right ? Vector2{3, 0}
+                                                      : Vector2{0, 3};
+    const auto tri = Triangle(angle, 44, 31, Vector2{S / 2, S / 2} + nudge);
     return WhiteIcon(name, [&](Vector2 p) { return Sdf::Polygon(p, tri) - 7.0f; });
 }
 
 Engine::SpritePtr IconArt::DropIcon() {
-    const auto upper = Triangle(-Pi / 2, 30, 34, {S / 2, 38});
-    const auto lower = Triangle(-Pi / 2, 30, 34, {S / 2, 70});
+    const auto upper = Triangle(-Pi / 2, 22, 26, {S / 2, 46});
+    const auto lower = Triangle(-Pi / 2, 22, 26, {S / 2, 70});
     return WhiteIcon("iconDrop", [&](Vector2 p) {
         return std::min({Sdf::Polygon(p, upper) - 5.0f, Sdf::Polygon(p, lower) - 5.0f,
-                         Sdf::RoundedBox(p, {S / 2, 100}, {38, 6}, 5)});
+                         Sdf::RoundedBox(p, {S / 2, 92}, {30, 5}, 4)});
     });
 }
 
 Engine::SpritePtr IconArt::RotateIcon() {
-    const Vector2 centre{S / 2, S / 2 + 4};
-    const float radius = 34, half = 8;
+    const Vector2 centre{S / 2 + 3, S / 2 + 3};
+    const float radius = 27, half = 7;
     // The ring runs clockwise from the top (-90 degrees) round to 180 degrees (left); the head
     // sits at the end, pointing along the turn (upwards on the left side).
     const float start = -Pi / 2 + 0.35f, end = Pi;
     const Vector2 endPoint = centre + Vector2{std::cos(end), std::sin(end)} * radius;
-    const auto head = Triangle(Pi / 2, 26, 24, endPoint + Vector2{0, -12});
+    const auto head = Triangle(Pi / 2, 22, 20, endPoint + Vector2{0, -10});
     return WhiteIcon("iconRotate", [&](Vector2 p) {
         const Vector2 q = p - centre;
         float angle = std::atan2(q.y, q.x);
@@ -76,8 +80,8 @@ Engine::SpritePtr IconArt::RotateIcon() {
 
 Engine::SpritePtr IconArt::PauseIcon() {
     return WhiteIcon("iconPause", [](Vector2 p) {
-        return std::min(Sdf::RoundedBox(p, {S / 2 - 18, S / 2}, {11, 36}, 6),
-                        Sdf::RoundedBox(p, {S / 2 + 18, S / 2}, {11, 36}, 6));
+        return std::min(Sdf::RoundedBox(p, {S / 2 - 15, S / 2}, {9, 30}, 5),
+                        Sdf::RoundedBox(p, {S / 2 + 15, S / 2}, {9, 30}, 5));
     });
 }
 
