@@ -18,6 +18,16 @@ std::uint64_t GlyphAtlas::KeyOf(char32_t codepoint, int pixelSize) {
 }
 
 const Glyph* GlyphAtlas::Find(char32_t codepoint, int pixelSize) const {
+    if (codepoint < 256) {
+        if (pixelSize != _lastLatinSize || _lastLatin == nullptr) {
+            const auto table = _latin.find(pixelSize);
+            if (table == _latin.end())
+                return nullptr;
+            _lastLatin = &table->second;
+            _lastLatinSize = pixelSize;
+        }
+        return (*_lastLatin)[codepoint];
+    }
     const auto it = _glyphs.find(KeyOf(codepoint, pixelSize));
     return it == _glyphs.end() ? nullptr : &it->second;
 }
@@ -65,7 +75,15 @@ const Glyph& GlyphAtlas::Add(char32_t codepoint, int pixelSize, int width, int h
         glyph.atlas = &page;
         glyph.src = {float(x0), float(y0), float(width), float(height)};
     }
-    return _glyphs.insert_or_assign(KeyOf(codepoint, pixelSize), glyph).first->second;
+    const Glyph& stored =
+        _glyphs.insert_or_assign(KeyOf(codepoint, pixelSize), glyph).first->second;
+    if (codepoint < 256) {
+        auto [table, added] = _latin.try_emplace(pixelSize);
+        if (added)
+            table->second.fill(nullptr);
+        table->second[codepoint] = &stored;
+    }
+    return stored;
 }
 
 } // namespace Engine

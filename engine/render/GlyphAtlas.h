@@ -5,6 +5,7 @@
 
 #include "engine/render/FontService.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ private:
     std::vector<std::unique_ptr<Texture>> _pages;
     Shelf _shelf;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    // Latin-1 glyphs of one size in a flat table: most text finds its glyphs without hashing.
+    using LatinTable = std::array<const Glyph*, 256>;
+    std::unordered_map<int, LatinTable> _latin;
+    mutable int _lastLatinSize = 0;
+    mutable const LatinTable* _lastLatin = nullptr;
 };
 
 } // namespace Engine

@@ -131,8 +131,38 @@ float SdlFontService::LineHeight(int pixelSize) {
 }
 
 float SdlFontService::Kerning(char32_t left, char32_t right, int pixelSize) {
-    TTF_Font* font = FontAt(std::clamp(pixelSize, 1, MaxPixelSize));
-    return font != nullptr ? float(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0.0f;
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    // FreeType looks both glyphs up on every call, and text that changes every frame asks for
+    // the same few pairs again and again: Latin-1 pairs are kept in a flat table per size,
+    // the rare others in a map.
+    if (left < LatinPairs && right < LatinPairs) {
+        if (pixelSize != _latinKerningSize) {
+            auto& table = _latinKerning[pixelSize];
+            if (table.empty())
+                table.assign(LatinPairs * LatinPairs, UnknownKerning);
+            _latinKerningTable = &table;
+            _latinKerningSize = pixelSize;
+        }
+        auto& table = *_latinKerningTable;
+        auto& cached = table[left * LatinPairs + right];
+        if (cached == UnknownKerning)
+            cached = static_cast<std::int8_t>(
+                std::clamp(LookUpKerning(left, right, pixelSize), -127, 126));
+        return float(cached);
+    }
+    const std::uint64_t key = (std::uint64_t(pixelSize) << 42) |
+                              (std::uint64_t(left & 0x1FFFFF) << 21) |
+                              std::uint64_t(right & 0x1FFFFF);
+    if (const auto it = _kerning.find(key); it != _kerning.end())
+        return it->second;
+    const float kerning = float(LookUpKerning(left, right, pixelSize));
+    _kerning.emplace(key, kerning);
+    return kerning;
+}
+
+int SdlFontService::LookUpKerning(char32_t left, char32_t right, int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    return font != nullptr ? TTF_GetFontKerningSizeGlyphs32(font, left, right) : 0;
 }
 
 const Glyph& SdlFontService::GetGlyph(char32_t codepoint, int pixelSize) {

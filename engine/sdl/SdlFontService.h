@@ -6,10 +6,13 @@
 #include "engine/render/FontService.h"
 #include "engine/render/GlyphAtlas.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -33,10 +36,18 @@ public:
 private:
     SdlFontService(std::string path, std::string name);
     _TTF_Font* FontAt(int pixelSize);
+    int LookUpKerning(char32_t left, char32_t right, int pixelSize);
+
+    static constexpr char32_t LatinPairs = 256;
+    static constexpr std::int8_t UnknownKerning = 127;
 
     std::string _path;
     std::string _name;
     std::map<int, _TTF_Font*> _fonts;
+    std::unordered_map<int, std::vector<std::int8_t>> _latinKerning; // by pixel size
+    int _latinKerningSize = 0;                                       // the table used last
+    std::vector<std::int8_t>* _latinKerningTable = nullptr;
+    std::unordered_map<std::uint64_t, float> _kerning; // by pixel size and code point pair
     GlyphAtlas _atlas;
 };
 
