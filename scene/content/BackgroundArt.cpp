@@ -242,7 +242,7 @@ void IcePillar(Painter& p, float x0, float x1, float top, float bottom, float al
 Engine::SpritePtr BackgroundArt::IceTemple() {
     Painter p(Width, Height);
     p.VerticalGradient(0, H, Rgb(120, 164, 208), Rgb(206, 228, 244));
-    p.Glow({W * 0.5f, H * 0.38f}, W * 0.8f, Rgb(220, 240, 255), 0.35f);
+    p.Glow({W * 0.5f, H * 0.38f}, W * 0.8f, Rgb(220, 240, 255), 0.25f);
     // The far wall of frosted blocks, opened by a tall arch.
     const float archCentre = H * 0.36f, archRadius = W * 0.36f;
     const NoiseMap frost(Width, Height, 60.0f, 3, 41);
@@ -286,7 +286,7 @@ Engine::SpritePtr BackgroundArt::IceTemple() {
                                        (q.y - top) / (H - top));
                 });
     p.FillBelow([](float x) { return H * 0.95f - 20 * std::fabs(Wobble(x, 90, 43)); },
-                Flat(Rgb(244, 250, 255)));
+                Flat(Rgb(214, 232, 246)));
     // Glints.
     Rng rng(44);
     for (int i = 0; i < 40; ++i) {

@@ -58,6 +58,7 @@ void CreateSprites(GameContent& c) {
     c.iconPause = IconArt::PauseIcon();
     c.buttonFace = HudArt::ButtonFace();
     c.buttonRing = HudArt::ButtonRing();
+    c.buttonShade = HudArt::ButtonShade();
     c.panel = HudArt::Panel();
     c.panelBorder = HudArt::PanelBorder();
     c.dust = HudArt::Dust();
@@ -105,6 +106,7 @@ void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
     sprite(c.iconPause, "iconPause");
     sprite(c.buttonFace, "buttonFace");
     sprite(c.buttonRing, "buttonRing");
+    sprite(c.buttonShade, "buttonShade");
     sprite(c.panel, "panel");
     sprite(c.panelBorder, "panelBorder");
     sprite(c.dust, "dust");

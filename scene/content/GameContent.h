@@ -14,7 +14,7 @@
 //   blockI blockO blockT blockS blockZ blockJ blockL shadow heartFull heartEmpty
 //   star1 star2 star3 starEmpty wordGreat wordAwesome wordAmazing wordPerfect
 //   iconLeft iconRotate iconRight iconDown iconDrop iconPause
-//   panel panelBorder buttonFace buttonRing dust spark
+//   panel panelBorder buttonFace buttonRing buttonShade dust spark
 //   backgroundForest backgroundLavaCave backgroundIceTemple backgroundCyberCity
 //   pause resume newGame pieceMove pieceRotate pieceDrop levelUp music
 #pragma once
@@ -43,9 +43,10 @@ struct GameContent {
     // Celebration: the congratulation words, one picked at random each time.
     std::vector<Engine::SpritePtr> words;
 
-    // Buttons: white icons to be tinted, round faces and rings for the on-screen buttons.
+    // Buttons: white icons to be tinted, round faces and rings for the on-screen buttons, and
+    // a dark translucent disc to lay untinted behind them (light icons over pale pictures).
     Engine::SpritePtr iconLeft, iconRotate, iconRight, iconDown, iconDrop, iconPause;
-    Engine::SpritePtr buttonFace, buttonRing;
+    Engine::SpritePtr buttonFace, buttonRing, buttonShade;
     // White nine-slice rounded rectangle and its rim, for panels, dialogs and buttons.
     Engine::SpritePtr panel, panelBorder;
 

@@ -156,6 +156,12 @@ Engine::SpritePtr HudArt::ButtonRing() {
     return MakeSprite(painter.ToTexture("buttonRing"));
 }
 
+Engine::SpritePtr HudArt::ButtonShade() {
+    Painter painter(IconSize, IconSize);
+    painter.FillCircle({Icon / 2, Icon / 2}, Icon / 2 - 2, Color{0.03f, 0.04f, 0.08f, 0.42f});
+    return MakeSprite(painter.ToTexture("buttonShade"));
+}
+
 Engine::SpritePtr HudArt::Dust() {
     constexpr int size = 32;
     Painter painter(size, size);

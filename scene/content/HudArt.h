@@ -32,6 +32,9 @@ public:
     // A white disc and a white ring of the same size, for the round on-screen buttons.
     static Engine::SpritePtr ButtonFace();
     static Engine::SpritePtr ButtonRing();
+    // A dark translucent disc, drawn untinted behind an on-screen button so that its light
+    // icon and ring read on any background picture, the palest included.
+    static Engine::SpritePtr ButtonShade();
 
     // A soft white puff (dust of a locking piece; tinted by the particle colour).
     static Engine::SpritePtr Dust();

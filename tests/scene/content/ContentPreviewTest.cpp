@@ -3,6 +3,9 @@
 #include "scene/content/GameContent.h"
 
 #include "engine/render/ImageFile.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TextLayout.h"
+#include "scene/content/Themes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,68 @@ void Save(const Engine::Texture& t, const std::string& name) {
     ASSERT_TRUE(Engine::ImageFile::SavePng(t, std::string(dir) + "/" + name + ".png")) << name;
 }
 
+// A rough play screen at half the reference size: background, themed board with a stack, a
+// falling piece and its shadow, the side panel with labels, hearts and the buttons.
+Engine::Texture MockScreen(const GameContent& c, const Stackfall::View::Theme& t, int background) {
+    Engine::DrawList list;
+    auto sprite = [&](const Engine::SpritePtr& s, Engine::RectF dst, Engine::Color tint) {
+        list.Add({s->texture.get(), s->rect, dst, tint, 0.0f});
+    };
+    sprite(c.backgrounds[std::size_t(background)], {0, 0, 540, 960}, Engine::Color::White());
+    const float cell = 34, left = 30, top = 150;
+    list.AddSolid({left - 5, top - 5, cell * 10 + 10, cell * 20 + 10}, t.boardBorderColor);
+    list.AddSolid({left, top, cell * 10, cell * 20}, t.boardBackgroundColor);
+    auto block = [&](const Engine::SpritePtr& s, int row, int column) {
+        sprite(s, {left + float(column) * cell, top + float(19 - row) * cell, cell, cell},
+               Engine::Color::White());
+    };
+    const char* stack[] = {"ZZ.IIIIJLL", "SZZOOJJJL.", "SS.OOTTTL.", ".S..L.T.LL", "....L....."};
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 10; ++column) {
+            const char k = stack[row][column];
+            const std::string types = "IOTSZJL";
+            if (k != '.')
+                block(c.blocks[types.find(k)], row, column);
+        }
+    for (auto [row, column] : {std::pair{5, 4}, {5, 5}, {5, 6}, {6, 5}})
+        block(c.shadow, row, column);
+    for (auto [row, column] : {std::pair{15, 4}, {15, 5}, {15, 6}, {16, 5}})
+        block(c.blocks[2], row, column);
+    const Engine::RectF panel{left + cell * 10 + 14, top, 540 - (left + cell * 10 + 14) - 10, 420};
+    list.AddSolid({panel.x - 3, panel.y - 3, panel.w + 6, panel.h + 6}, t.panelBorderColor);
+    list.AddSolid(panel, t.panelBackgroundColor);
+    std::vector<Engine::TextLine> scratch;
+    auto text = [&](const char* s, float y, Engine::Color color, int size) {
+        Engine::TextLayout::Draw(list, s, size, {panel.x, y, panel.w, 30},
+                                 Engine::TextAlign::MiddleCenter, color, false, false, scratch);
+    };
+    text("NEXT", panel.y + 10, t.panelLabelTextColor, 18);
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {2, 1}})
+        sprite(c.blocks[6], {panel.x + 22 + float(x) * 22, panel.y + 70 - float(y) * 22, 22, 22},
+               Engine::Color::White());
+    text("SCORE", panel.y + 120, t.panelLabelTextColor, 18);
+    text("12450", panel.y + 150, t.panelScoreTextColor, 22);
+    text("LEVEL", panel.y + 210, t.panelLabelTextColor, 18);
+    text("3", panel.y + 240, t.panelLevelTextColor, 22);
+    text("LINES", panel.y + 300, t.panelLabelTextColor, 18);
+    text("27", panel.y + 330, t.panelScoreTextColor, 22);
+    for (int i = 0; i < 3; ++i)
+        sprite(i == 0 ? c.heartEmpty : c.heartFull, {30 + float(i) * 50, 60, 44, 44},
+               Engine::Color::White());
+    sprite(c.buttonFace, {470, 56, 52, 52}, t.buttonBackgroundColor);
+    sprite(c.iconPause, {470, 56, 52, 52}, t.buttonIconColor);
+    const Engine::SpritePtr icons[] = {c.iconLeft, c.iconRotate, c.iconRight, c.iconDown};
+    for (int i = 0; i < 4; ++i) {
+        const Engine::RectF r{40 + float(i) * 125, 870, 80, 80};
+        sprite(c.buttonShade, r, Engine::Color::White());
+        sprite(c.buttonRing, r, t.screenButtonBorderColor);
+        sprite(icons[i], r, t.screenButtonColor);
+    }
+    Engine::Texture screen(540, 960);
+    Engine::SoftwareRasterizer::Draw(list, screen);
+    return screen;
+}
+
 TEST(ContentPreview, WritesEveryPicture) {
     if (!std::getenv("STACKFALL_PREVIEW_DIR"))
         GTEST_SKIP() << "STACKFALL_PREVIEW_DIR not set";
@@ -127,6 +192,15 @@ TEST(ContentPreview, WritesEveryPicture) {
         Save(shot, "background" + std::to_string(i));
     }
     Save(all, "sheet_backgrounds");
+
+    // Each theme over a background of its own, as a player might pair them.
+    const Stackfall::View::Theme themes[] = {content.defaultTheme, content.autumnTheme,
+                                             content.summerTheme, content.tealTheme};
+    const int pairing[] = {3, 1, 0, 2};
+    auto screens = Sheet(4 * 545, 960, {0, 0, 0, 255});
+    for (int i = 0; i < 4; ++i)
+        Paste(screens, MockScreen(content, themes[i], pairing[i]), i * 545, 0);
+    Save(screens, "sheet_screens");
 }
 
 } // namespace

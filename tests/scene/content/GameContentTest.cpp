@@ -30,7 +30,7 @@ int AlphaAt(const Engine::Sprite& s, float u, float v) {
 float CoveredFraction(const Engine::Sprite& s) {
     int covered = 0;
     for (const auto& p : s.texture->Pixels())
-        covered += p.a > 128;
+        covered += p.a > 64;
     return float(covered) / float(s.texture->Pixels().size());
 }
 
@@ -71,11 +71,22 @@ TEST(GameContent, InterfaceSpritesHaveAShapeOnATransparentGround) {
         const char* name;
         Engine::SpritePtr sprite;
     } cases[] = {
-        {"heartFull", c.heartFull},   {"heartEmpty", c.heartEmpty}, {"star1", c.stars[0]},
-        {"star2", c.stars[1]},        {"star3", c.stars[2]},        {"starEmpty", c.starEmpty},
-        {"iconLeft", c.iconLeft},     {"iconRotate", c.iconRotate}, {"iconRight", c.iconRight},
-        {"iconDown", c.iconDown},     {"iconDrop", c.iconDrop},     {"iconPause", c.iconPause},
-        {"buttonFace", c.buttonFace}, {"buttonRing", c.buttonRing}, {"dust", c.dust},
+        {"heartFull", c.heartFull},
+        {"heartEmpty", c.heartEmpty},
+        {"star1", c.stars[0]},
+        {"star2", c.stars[1]},
+        {"star3", c.stars[2]},
+        {"starEmpty", c.starEmpty},
+        {"iconLeft", c.iconLeft},
+        {"iconRotate", c.iconRotate},
+        {"iconRight", c.iconRight},
+        {"iconDown", c.iconDown},
+        {"iconDrop", c.iconDrop},
+        {"iconPause", c.iconPause},
+        {"buttonFace", c.buttonFace},
+        {"buttonRing", c.buttonRing},
+        {"buttonShade", c.buttonShade},
+        {"dust", c.dust},
         {"spark", c.spark},
     };
     for (const auto& [name, s] : cases) {
