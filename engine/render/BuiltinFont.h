@@ -1,6 +1,7 @@
 // The font that is always there: a 5 x 7 pixel-art alphabet made by code (ASCII and the
 // accented letters Spanish needs), scaled to any pixel size with antialiased edges. It serves
 // until a backend installs a TrueType font, and wherever no font file can be found.
+// Like every font service, it is used from the main thread only (its glyph cache is not locked).
 #pragma once
 
 #include "engine/render/FontService.h"

@@ -1,6 +1,7 @@
 // TrueType text through SDL2_ttf: DejaVu Sans, found with fontconfig, rendered glyph by glyph
 // into atlas textures and cached per pixel size, so text that changes every frame costs no
-// rendering once its glyphs have been seen. Needs no window.
+// rendering once its glyphs have been seen. Needs no window. Main thread only: the caches
+// are not locked.
 #pragma once
 
 #include "engine/render/FontService.h"
