@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <limits>
 #include <utility>
 
 namespace Stackfall::Model {
@@ -49,11 +49,19 @@ bool Board::HasBoardCollisions() const {
 }
 
 bool Board::HasBlockCollisions() const {
-    std::unordered_set<Position> cells;
-    cells.reserve(_blocks.size());
-    for (const auto& block : _blocks)
-        cells.insert(block->Position);
-    return cells.size() < _blocks.size();
+    // Blocks inside the board are counted on the cell grid; the rare ones outside it are
+    // compared among themselves.
+    _cellCounts.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    std::vector<Position> outside;
+    for (const auto& block : _blocks) {
+        if (!IsInside(block->Position)) {
+            outside.push_back(block->Position);
+        } else if (++_cellCounts[CellIndex(block->Position)] > 1) {
+            return true;
+        }
+    }
+    std::ranges::sort(outside, {}, [](const Position& p) { return std::pair(p.Row, p.Column); });
+    return std::ranges::adjacent_find(outside) != outside.end();
 }
 
 bool Board::HasCollisions() const {
@@ -70,15 +78,8 @@ bool Board::HasCollisionsExcludingPiece() const {
     for (const auto& block : Piece->blocks)
         if (CollidesWithBoard(*block))
             return true;
-    // Compare cells first: only a block on a piece cell needs the identity test, and that is
-    // mostly the piece's own block.
-    for (const auto& other : _blocks) {
-        for (const auto& block : Piece->blocks) {
-            if (block->Position == other->Position && !IsPieceBlock(other.get()))
-                return true;
-        }
-    }
-    return false;
+    CountSettledCells();
+    return !FitsShiftedBy(0, 0);
 }
 
 bool Board::IsOccupied(Position pos) const {
@@ -121,19 +122,62 @@ bool Board::MovePiece(std::int32_t rowOffset, std::int32_t columnOffset) {
     return false;
 }
 
+std::size_t Board::CellIndex(Position pos) const {
+    return static_cast<std::size_t>(pos.Row) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(pos.Column);
+}
+
+void Board::CountSettledCells() const {
+    _cellCounts.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    // The piece's blocks as plain addresses, so telling them apart costs a few compares.
+    _pieceBlocks.clear();
+    if (Piece)
+        for (const auto& block : Piece->blocks)
+            _pieceBlocks.push_back(block.get());
+    for (const auto& block : _blocks) {
+        if (!IsInside(block->Position) ||
+            std::ranges::find(_pieceBlocks, block.get()) != _pieceBlocks.end())
+            continue;
+        auto& count = _cellCounts[CellIndex(block->Position)];
+        if (count < std::numeric_limits<std::uint8_t>::max())
+            ++count;
+    }
+}
+
+bool Board::FitsShiftedBy(std::int32_t rowOffset, std::int32_t columnOffset) const {
+    for (const auto& block : Piece->blocks) {
+        const Position cell(block->Position.Row + rowOffset, block->Position.Column + columnOffset);
+        if (!IsInside(cell) || _cellCounts[CellIndex(cell)] > 0)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t Board::DropDistance() const {
+    // The same test as stepping MovePiece(-1, 0) until it fails, made on a grid of the other
+    // blocks' cells so that the block list is walked once instead of once per row.
+    CountSettledCells();
+    std::int32_t distance = 0;
+    while (FitsShiftedBy(-distance - 1, 0))
+        ++distance;
+    return distance;
+}
+
 std::int32_t Board::FallPiece() {
-    if (!Piece)
+    if (!Piece || Piece->blocks.empty())
         return 0;
-    std::int32_t rows = 0;
-    while (MovePiece(-1, 0))
-        ++rows;
+    const std::int32_t rows = DropDistance();
+    for (const auto& block : Piece->blocks)
+        block->MoveBy(-rows, 0);
     return rows;
 }
 
 bool Board::RotatePiece() {
     if (!Piece || !Piece->canRotate || Piece->blocks.empty())
         return false;
-    const PiecePositions snapshot = Piece->GetPositions();
+    _rotationSnapshot.clear();
+    for (const auto& block : Piece->blocks)
+        _rotationSnapshot.push_back(block->Position);
     const Position pivot = Piece->blocks.front()->Position;
     // A quarter turn clockwise on screen about block 0: offset (dr, dc) becomes (-dc, dr).
     for (const auto& block : Piece->blocks) {
@@ -144,13 +188,25 @@ bool Board::RotatePiece() {
         return true;
     if (ResolveCollisionsAfterRotation())
         return true;
-    RestoreSavedPiecePosition(snapshot);
+    for (std::size_t i = 0; i < Piece->blocks.size(); ++i)
+        Piece->blocks[i]->MoveTo(_rotationSnapshot[i]);
     return false;
 }
 
 bool Board::ResolveCollisionsAfterRotation() {
-    return std::ranges::any_of(SidewaysCorrections,
-                               [&](std::int32_t shift) { return MovePiece(0, shift); });
+    if (!Piece)
+        return false;
+    // Each shift is tried from the turned place, as MovePiece(0, shift) would; the other
+    // blocks do not move meanwhile, so one grid serves all four tries.
+    CountSettledCells();
+    for (const std::int32_t shift : SidewaysCorrections) {
+        if (!FitsShiftedBy(0, shift))
+            continue;
+        for (const auto& block : Piece->blocks)
+            block->MoveBy(0, shift);
+        return true;
+    }
+    return false;
 }
 
 void Board::RestoreSavedPiecePosition(const PiecePositions& piecePosition) {
@@ -162,33 +218,30 @@ void Board::RestoreSavedPiecePosition(const PiecePositions& piecePosition) {
 
 std::vector<Position> Board::GetPieceShadow() {
     std::vector<Position> shadow;
-    if (!Piece)
+    if (!Piece || Piece->blocks.empty())
         return shadow;
-    const PiecePositions snapshot = Piece->GetPositions();
-    while (MovePiece(-1, 0)) {
-    }
+    const std::int32_t rows = DropDistance();
     shadow.reserve(Piece->blocks.size());
     for (const auto& block : Piece->blocks)
-        shadow.push_back(block->Position);
-    RestoreSavedPiecePosition(snapshot);
+        shadow.emplace_back(block->Position.Row - rows, block->Position.Column);
     return shadow;
 }
 
 // ---- Removing ----
 
-std::int32_t Board::CountBlocksInRow(std::int32_t row) const {
-    return static_cast<std::int32_t>(
-        std::ranges::count_if(_blocks, [&](const auto& b) { return b->Position.Row == row; }));
-}
-
 std::int32_t Board::RemoveFullRows() {
     LinesRemovedThisTurn = 0;
     std::int32_t count = 0;
-    // Top down: the shift after a removal only lowers rows that were already examined.
+    // Blocks per row, counted once. Top down, the shift after a removal only lowers rows that
+    // were already examined, so the counts below the removed row stay right.
+    std::vector<std::int32_t> blocksInRow(static_cast<std::size_t>(height), 0);
+    for (const auto& block : _blocks)
+        if (block->Position.Row >= 0 && block->Position.Row < height)
+            ++blocksInRow[static_cast<std::size_t>(block->Position.Row)];
     for (std::int32_t row = height - 1; row >= 0; --row) {
-        if (CountBlocksInRow(row) != width)
+        if (blocksInRow[static_cast<std::size_t>(row)] != width)
             continue;
-        Remove(GetBlocksFromRow(row));
+        std::erase_if(_blocks, [&](const auto& block) { return block->Position.Row == row; });
         MoveDownBlocksBelowRow(row);
         ++LinesRemovedThisTurn;
         ++count;
@@ -200,6 +253,8 @@ std::int32_t Board::RemoveFullRows() {
 }
 
 void Board::RaiseRemovedForRemainingBlocks() {
+    if (BlockRemovedEvent.Count() == 0)
+        return;
     const BlockList remaining = _blocks; // handlers may change the list
     for (std::int32_t row = height - 1; row >= 0; --row)
         for (const auto& block : remaining)

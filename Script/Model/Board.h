@@ -88,13 +88,25 @@ public:
 private:
     bool IsInside(Position pos) const;
     bool IsPieceBlock(const Block* block) const;
-    std::int32_t CountBlocksInRow(std::int32_t row) const;
+    std::size_t CellIndex(Position pos) const;
+    // Fills _cellCounts with how many blocks other than the piece's (by identity) stand on
+    // each cell of the board.
+    void CountSettledCells() const;
+    // Whether the piece, moved by the offsets, lies inside the board on free cells of the grid
+    // that CountSettledCells last filled.
+    bool FitsShiftedBy(std::int32_t rowOffset, std::int32_t columnOffset) const;
+    // Rows the piece can fall straight down.
+    std::int32_t DropDistance() const;
     void RaiseRemovedForRemainingBlocks();
 
     std::int32_t width;
     std::int32_t height;
     BlockList _blocks;
     std::shared_ptr<IPieceProvider> _pieceProvider;
+    // Scratch space reused by the tests and moves, so they allocate nothing per call.
+    mutable std::vector<std::uint8_t> _cellCounts;
+    mutable std::vector<const Block*> _pieceBlocks;
+    std::vector<Position> _rotationSnapshot;
 };
 
 } // namespace Stackfall::Model

@@ -274,3 +274,21 @@ TEST(Board, HashSumsTypeRowAndColumnOfEveryBlock) {
         EXPECT_EQ(board.GetHashCode(), c.hash);
     }
 }
+
+TEST(Board, ThePieceIsTestedAgainstEveryOtherBlockByIdentity) {
+    // A piece placed onto an occupied cell collides; so does one whose blocks have left the
+    // board's list (after RemoveAllBlocks) when a new block stands where it would go.
+    Board board = BoardDealing({PieceType::O});
+    board.AddPiece();
+    EXPECT_FALSE(board.HasCollisionsExcludingPiece());
+    AddBlockAt(board, {18, 4});
+    EXPECT_TRUE(board.HasCollisionsExcludingPiece());
+    EXPECT_FALSE(board.MovePieceLeft()); // one column left still covers (18, 4)
+    board.ClearBlockAt({18, 4});
+
+    board.RemoveAllBlocks();
+    AddBlockAt(board, {10, 4});
+    EXPECT_EQ(board.GetPieceShadow(), (std::vector<Position>{{11, 4}, {11, 5}, {12, 4}, {12, 5}}));
+    EXPECT_EQ(board.FallPiece(), 7);
+    EXPECT_FALSE(board.MovePieceDown());
+}
