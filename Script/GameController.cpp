@@ -1,0 +1,325 @@
+// GameController: start-up and restore, the frame loop, the game's events, lost lives and
+// saving.
+//
+// Sections: lifecycle; frame loop; buttons; game events; lives and game over; background;
+// saving and restoring.
+#include "Script/GameController.h"
+
+#include "Script/Audio/AudioPlayer.h"
+#include "Script/GameConfig.h"
+#include "Script/GameEffectsManager.h"
+#include "Script/GameState.h"
+#include "Script/LifeManagerUI.h"
+#include "Script/Model/Settings.h"
+#include "Script/SaveManager.h"
+#include "Script/View/InternetExtensions.h"
+#include "engine/audio/MusicSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Collider3D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace Stackfall {
+
+using Model::PlayerAction;
+using Model::Settings;
+
+// Lifecycle ------------------------------------------------------------------------------------
+
+void GameController::Awake() {
+    Engine::Time::SetTargetFrameRate(60);
+    _settingsConnection = Engine::ScopedConnection(
+        Settings::changedEvent, Settings::changedEvent.Add([this] { HandlePlayerSettings(); }));
+}
+
+void GameController::Start() {
+    const bool connected =
+        View::InternetExtensions::HasInternetConnection(Engine::Device::Reachability());
+    InitializeGame();
+    // Asked only once the game has been built and restored.
+    if (!connected)
+        ShowNoInternetDialog();
+}
+
+void GameController::OnDestroy() {
+    _settingsConnection.Disconnect();
+    if (_game)
+        _game->LevelUpEvent.Remove(_levelUpConnection);
+}
+
+void GameController::InitializeGame() {
+    if (_game)
+        return;
+    _board = std::make_unique<Model::Board>(BoardColumns, BoardRows);
+    _board->BlockRemovedEvent.Add(
+        [this](const std::shared_ptr<Model::Block>& block) { OnBlockRemoved(block); });
+    _keyboardInput = std::make_unique<InputSystem::KeyboardInput>();
+    // The game polls the same keyboard input inside its own update.
+    _game = std::make_unique<Game>(*_board, *_keyboardInput);
+    _levelUpConnection =
+        _game->LevelUpEvent.Add([this](std::int32_t newLevel) { OnLevelUp(newLevel); });
+    _game->Start(true);
+    LoadLastGame();
+    // Only now, so that no life can be lost while the game is started and restored.
+    _game->LifeLostCallback = [this] { OnLifeLost(); };
+    SubscribeToGameEvents();
+    HandlePlayerSettings();
+    LoadSelectedBackground();
+}
+
+void GameController::SubscribeToGameEvents() {
+    _game->FinishedEvent.Add([this] {
+        if (!_gameOverShown)
+            ShowGameOverDialogSafe();
+    });
+    _game->PieceFinishedStackfallEvent.Add([this] { OnPieceFallen(); });
+    _game->PieceRotatedEvent.Add([this] {
+        if (audioPlayer)
+            audioPlayer->PlayPieceRotateClip();
+    });
+    _game->PieceMovedEvent.Add([this] {
+        if (audioPlayer)
+            audioPlayer->PlayPieceMoveClip();
+    });
+}
+
+// Frame loop -----------------------------------------------------------------------------------
+
+void GameController::Update() {
+    RunMainThreadActions();
+    // The keyboard is followed also while play is held, so a held key does not fire on resume.
+    if (_keyboardInput)
+        _keyboardInput->Update();
+    if (lifeManagerUI && lifeManagerUI->IsGameOver())
+        return;
+    if (waitingForAd)
+        return;
+    if (_keyboardInput)
+        if (const auto action = _keyboardInput->GetPlayerAction())
+            SetNextAction(*action);
+    if (_game)
+        _game->Update(Engine::Time::DeltaTime(), false);
+    CheckMultiLineEffect();
+}
+
+void GameController::RunMainThreadActions() {
+    // An action queued by another one still runs in this frame.
+    while (!mainThreadActions.empty()) {
+        auto action = std::move(mainThreadActions.front());
+        mainThreadActions.pop();
+        if (action)
+            action();
+    }
+}
+
+void GameController::CheckMultiLineEffect() {
+    if (!_game)
+        return;
+    if (_game->Board().LinesRemovedThisTurn <= 1) {
+        effectPlayedThisTurn = false;
+        return;
+    }
+    if (effectPlayedThisTurn)
+        return;
+    if (effectsManager)
+        effectsManager->PassLevel();
+    if (Settings::VibrationEnabled())
+        Engine::Device::Vibrate();
+    effectPlayedThisTurn = true;
+}
+
+void GameController::HandlePlayerSettings() {
+    if (musicAudioSource)
+        musicAudioSource->Object().SetActive(Settings::MusicEnabled());
+}
+
+// Buttons --------------------------------------------------------------------------------------
+
+void GameController::SetNextAction(PlayerAction action) {
+    if (_game)
+        _game->SetNextAction(action);
+}
+
+void GameController::OnPauseButtonTap() {
+    // Until there is a pause menu, the button pauses the game and a second tap resumes it.
+    if (_pausedByButton) {
+        _pausedByButton = false;
+        isUIPanelOpen = false;
+        if (_game)
+            _game->Resume();
+        return;
+    }
+    if (isUIPanelOpen)
+        return;
+    isUIPanelOpen = true;
+    _pausedByButton = true;
+    if (_game)
+        _game->Pause();
+}
+
+// Game events ----------------------------------------------------------------------------------
+
+void GameController::OnBlockRemoved(const std::shared_ptr<Model::Block>& /*block*/) {
+    // Every block of an emptied board reports itself; the player's choice holds for these too.
+    if (effectsManager && Settings::VibrationEnabled())
+        effectsManager->VibratePhone();
+}
+
+void GameController::OnPieceFallen() {
+    // A new lock is a new turn: its own multi-row clearing is celebrated, even right after one.
+    effectPlayedThisTurn = false;
+    if (audioPlayer)
+        audioPlayer->PlayPieceDropClip();
+}
+
+void GameController::ContinueAfterLevelUp() {
+    if (!_game)
+        return;
+    _game->Resume();
+    // The game held back the next piece; without it the locked piece would still be the
+    // falling one and could be moved again.
+    _game->AddPiece();
+}
+
+void GameController::OnLevelUp(std::int32_t newLevel) {
+    if (const auto shown = levelNextPanelShown.find(newLevel);
+        shown != levelNextPanelShown.end() && shown->second) {
+        ContinueAfterLevelUp();
+        return;
+    }
+    levelNextPanelShown[newLevel] = true;
+    if (_game)
+        _game->Pause();
+    if (effectsManager)
+        effectsManager->PassLevel();
+    if (Settings::VibrationEnabled())
+        Engine::Device::Vibrate();
+    if (isUIPanelOpen)
+        return; // the open menu resumes the game
+    // Without a level-complete dialog play continues at once.
+    ContinueAfterLevelUp();
+}
+
+// Lives and game over --------------------------------------------------------------------------
+
+void GameController::ClearForFreshPiece() {
+    if (!_game)
+        return;
+    _game->Board().RemoveAllBlocks();
+    _game->RestartCurrentPiece();
+}
+
+void GameController::OnLifeLost() {
+    if (!lifeManagerUI)
+        return;
+    lifeManagerUI->LoseLife();
+    if (lifeManagerUI->currentLives > 0) {
+        ClearForFreshPiece();
+        if (_game)
+            _game->Resume();
+        return;
+    }
+    if (_gameOverShown)
+        return;
+    _gameOverShown = true;
+    // A new piece stands still on the empty board under the game-over dialog.
+    ClearForFreshPiece();
+    if (_game)
+        _game->Pause();
+    if (effectsManager)
+        effectsManager->ShowGameOver();
+    ShowGameOverDialogSafe();
+}
+
+void GameController::ShowGameOverDialogSafe() {
+    Engine::Log::Info("🎮 Game over: the game-over dialog is requested");
+}
+
+void GameController::ShowAdBeforeContinue() {
+    // Without advertisements a restored game simply resumes.
+    if (_game)
+        _game->Resume();
+}
+
+void GameController::ShowNoInternetDialog() {
+    // Nothing to ask without a dialog.
+}
+
+// Background -----------------------------------------------------------------------------------
+
+void GameController::LoadSelectedBackground() {
+    if (fondosDisponibles.empty() || !fondoRenderer)
+        return;
+    const std::int32_t last = static_cast<std::int32_t>(fondosDisponibles.size()) - 1;
+    const std::int32_t index =
+        std::clamp(Engine::Storage::Preferences::GetInt(PREF_FONDO_KEY, 0), 0, last);
+    fondoRenderer->sprite = fondosDisponibles[static_cast<std::size_t>(index)];
+    TryEnsureBackgroundDoesNotBlockUI();
+}
+
+void GameController::TryEnsureBackgroundDoesNotBlockUI() {
+    if (!fondoRenderer)
+        return;
+    // Behind everything, and never in the way of a pointer.
+    fondoRenderer->sortingOrder = -1000;
+    if (auto* collider = fondoRenderer->GetComponent<Engine::Collider2D>())
+        collider->SetEnabled(false);
+    if (auto* collider = fondoRenderer->GetComponent<Engine::Collider3D>())
+        collider->SetEnabled(false);
+    Engine::Ui::Canvas::UpdateAll();
+}
+
+// Saving and restoring -------------------------------------------------------------------------
+
+void GameController::OnApplicationPause(bool /*paused*/) {
+    SaveCurrentGame();
+}
+
+void GameController::OnApplicationQuit() {
+    SaveCurrentGame();
+}
+
+void GameController::SaveCurrentGame() {
+    if (!_game || !lifeManagerUI)
+        return;
+    auto* store = SaveManager::Instance();
+    if (!store)
+        return;
+    store->SaveLastGame(
+        GameState(_game->Score ? _game->Score->Value : 0, _game->Level ? _game->Level->Lines : 0,
+                  lifeManagerUI->currentLives, 0,
+                  lifeManagerUI->IsGameOver() ? GamePhase::GameOver : GamePhase::Playing));
+}
+
+void GameController::LoadLastGame() {
+    if (!_game || !_game->Score || !_game->Level)
+        return;
+    auto* store = SaveManager::Instance();
+    const auto saved = store ? store->LoadLastGame() : std::nullopt;
+    if (!saved)
+        return;
+    _game->Score->SetValue(saved->score);
+    _game->Level->SetLines(saved->levelLines);
+    if (lifeManagerUI)
+        lifeManagerUI->ResetLivesTo(saved->lives);
+    _game->Resume();
+    if (!lifeManagerUI)
+        return; // nothing more to restore without the lives
+    lifeManagerUI->UpdateHeartsUI();
+    if (lifeManagerUI->currentLives <= 0) {
+        _game->Pause();
+        ShowGameOverDialogSafe();
+        return;
+    }
+    if (saved->phase == GamePhase::WatchingAd)
+        ShowAdBeforeContinue();
+}
+
+} // namespace Stackfall

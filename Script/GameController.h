@@ -1,0 +1,146 @@
+// The play screen's owner of the running game. Before the first frame it builds the board, the
+// keyboard input and the game, restores the saved game and applies the settings; every frame it
+// advances the game unless the game is over or a rewarded advertisement is awaited. It turns the
+// game's events into sounds, vibration and effects, routes the on-screen buttons to the game,
+// handles a lost life, and saves the whole game when the application is paused, resumed or
+// quits.
+//
+// Sections: scene references; run-time state; lifecycle; button handlers; game flow; saving.
+#pragma once
+
+#include "Script/Game.h"
+#include "Script/Input/KeyboardInput.h"
+#include "Script/Model/Board.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string_view>
+#include <vector>
+
+class AdsManager;
+class GameEffectsManager;
+
+namespace Engine {
+class MusicSource;
+class SpriteRenderer;
+} // namespace Engine
+
+namespace Stackfall::Audio {
+class AudioPlayer;
+}
+
+namespace Stackfall::Model {
+class Localization;
+}
+
+namespace Stackfall::View {
+class AlertView;
+class SettingsView;
+} // namespace Stackfall::View
+
+namespace Stackfall {
+
+class GameConfig;
+class LifeManagerUI;
+
+class GameController : public Engine::Component {
+public:
+    static constexpr std::string_view PREF_FONDO_KEY = "FondoSeleccionado";
+    static constexpr std::int32_t BoardColumns = 10;
+    static constexpr std::int32_t BoardRows = 20;
+
+    // Scene references. Only gameConfig is required.
+    GameConfig* gameConfig = nullptr;
+    View::AlertView* alertView = nullptr;
+    View::SettingsView* settingsView = nullptr;
+    Audio::AudioPlayer* audioPlayer = nullptr;
+    // Its object is switched on and off with the music setting.
+    Engine::MusicSource* musicAudioSource = nullptr;
+    LifeManagerUI* lifeManagerUI = nullptr;
+    AdsManager* adsManager = nullptr;
+    Engine::SpriteRenderer* fondoRenderer = nullptr;  // the background picture
+    std::vector<Engine::SpritePtr> fondosDisponibles; // the backgrounds, in menu order
+    GameEffectsManager* effectsManager = nullptr;
+    const Model::Localization* localization = nullptr; // held for the scene; not read here
+    std::vector<Engine::SpritePtr> starSprites;        // held for the scene; not read here
+
+    // Run-time state.
+    // A dialog of the controller is open or about to open.
+    bool isUIPanelOpen = false;
+    // The multi-line celebration has played for the latest lock.
+    bool effectPlayedThisTurn = false;
+    // Levels whose level-complete dialog has been shown in this run; never cleared.
+    std::map<std::int32_t, bool> levelNextPanelShown;
+    // Run at the start of the next frame, oldest first.
+    std::queue<std::function<void()>> mainThreadActions;
+    // A rewarded advertisement is awaited; the game is not advanced.
+    bool waitingForAd = false;
+    bool adGranted = false;
+
+    // Lifecycle.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // The running game (null before the first frame), for the scene's tools and tests.
+    Game* GetGame() const { return _game.get(); }
+
+    // On-screen buttons. The moves do nothing before the game exists; the game carries them
+    // out at its next update.
+    void OnMoveLeftButtonTap() { SetNextAction(Model::PlayerAction::MoveLeft); }
+    void OnMoveRightButtonTap() { SetNextAction(Model::PlayerAction::MoveRight); }
+    void OnMoveDownButtonTap() { SetNextAction(Model::PlayerAction::MoveDown); }
+    void OnRotateButtonTap() { SetNextAction(Model::PlayerAction::Rotate); }
+    void OnPauseButtonTap();
+    void GameOver() { ShowGameOverDialogSafe(); }
+
+    // Game flow.
+    void InitializeGame();
+    void HandlePlayerSettings();
+    void CheckMultiLineEffect();
+    void OnBlockRemoved(const std::shared_ptr<Model::Block>& block);
+    void OnPieceFallen();
+    // The game could not place a new piece: a life goes; with lives left play goes on on an
+    // emptied board, at the last one the game-over effect and dialog follow.
+    void OnLifeLost();
+    void OnLevelUp(std::int32_t newLevel);
+    void ShowGameOverDialogSafe();
+    void ShowAdBeforeContinue();
+    void ShowNoInternetDialog();
+    void LoadSelectedBackground();
+    void TryEnsureBackgroundDoesNotBlockUI();
+
+    // Saving.
+    void SaveCurrentGame();
+    void LoadLastGame();
+
+private:
+    void SetNextAction(Model::PlayerAction action);
+    void SubscribeToGameEvents();
+    // Empties the board and brings in a new piece.
+    void ClearForFreshPiece();
+    void RunMainThreadActions();
+    // Play on in the same level after a level-up that shows no dialog.
+    void ContinueAfterLevelUp();
+
+    std::unique_ptr<Model::Board> _board;
+    std::unique_ptr<InputSystem::IPlayerInput> _keyboardInput; // a KeyboardInput
+    std::unique_ptr<Game> _game;
+    // The game-over branch of OnLifeLost has run for the current game over.
+    bool _gameOverShown = false;
+    // The pause button paused the game itself (there is no pause menu to resume from yet).
+    bool _pausedByButton = false;
+    Engine::ScopedConnection _settingsConnection;
+    Engine::EventConnection _levelUpConnection;
+};
+
+} // namespace Stackfall

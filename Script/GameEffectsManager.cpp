@@ -1,0 +1,141 @@
+// GameEffectsManager: clones of the effect templates that remove themselves, the word's
+// animation and the red panel.
+#include "Script/GameEffectsManager.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace {
+
+using Engine::Vector3;
+
+constexpr float PopSeconds = 0.3f;
+constexpr float HoldSeconds = 0.5f;
+constexpr float RiseSeconds = 0.7f;
+constexpr float RiseSpeed = 1.5f; // units per second
+constexpr Vector3 PopScale{1.2f, 1.2f, 1.2f};
+constexpr Vector3 RiseScale{1.5f, 1.5f, 1.5f};
+constexpr Vector3 WordOffset{0.0f, 0.5f, 0.0f};
+
+// Long enough for the last particle born in the effect's cycle to die.
+float Lifetime(const Engine::ParticleEffect& effect) {
+    return effect.duration + effect.startLifetime.Largest();
+}
+
+void PlayAndExpire(Engine::SceneObject& clone) {
+    if (auto* effect = clone.GetComponentInChildren<Engine::ParticleEffect>()) {
+        effect->Play();
+        Engine::Destroy(clone, Lifetime(*effect));
+    } else {
+        Engine::Destroy(clone);
+    }
+}
+
+} // namespace
+
+void GameEffectsManager::Awake() {
+    _audioSource = GetComponent<Engine::SoundSource>();
+    if (!_audioSource)
+        _audioSource = &Object().AddComponent<Engine::SoundSource>();
+    if (fireworks)
+        fireworks->Stop(true, true);
+    if (redPanel)
+        redPanel->SetActive(false);
+}
+
+void GameEffectsManager::PassLevel() {
+    if (fireworks) {
+        Engine::SceneObject& clone = Engine::Instantiate(fireworks->Object(), nullptr);
+        clone.SetWorldPosition(fireworks->Object().WorldPosition());
+        clone.localRotation = 0.0f;
+        PlayAndExpire(clone);
+    }
+    if (levelUpSound && _audioSource)
+        _audioSource->PlayOneShot(*levelUpSound, 1.0f);
+    PassWordOnly();
+}
+
+void GameEffectsManager::PassWordOnly() {
+    if (levelUpWords.empty() || !wordPrefab)
+        return;
+    const auto& sprite = levelUpWords[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(levelUpWords.size())))];
+    Engine::SceneObject& word = Engine::Instantiate(wordPrefab, wordSpawnParent);
+    if (auto* renderer = word.GetComponent<Engine::SpriteRenderer>())
+        renderer->sprite = sprite;
+    const Vector3 anchor = wordSpawnParent ? wordSpawnParent->WorldPosition() : Vector3{};
+    word.SetWorldPosition(anchor + WordOffset);
+    word.localScale = Vector3{};
+    StartRoutine(AnimateWord(&word));
+}
+
+Engine::Routine GameEffectsManager::AnimateWord(Engine::Ref<Engine::SceneObject> wordGO) {
+    // Pop: the scale is set before the time advances, so the first frame shows nothing.
+    float elapsed = 0.0f;
+    while (elapsed < PopSeconds) {
+        if (!wordGO)
+            co_return;
+        wordGO->localScale =
+            Vector3::Lerp({}, PopScale, std::clamp(elapsed / PopSeconds, 0.f, 1.f));
+        elapsed += Engine::Time::DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+    if (!wordGO)
+        co_return;
+    wordGO->localScale = Vector3::One();
+    co_await Engine::Seconds{HoldSeconds};
+
+    // Rise and fade, from opaque white whatever the template's colour.
+    elapsed = 0.0f;
+    while (elapsed < RiseSeconds) {
+        if (!wordGO)
+            co_return;
+        const float t = std::clamp(elapsed / RiseSeconds, 0.0f, 1.0f);
+        if (auto* renderer = wordGO->GetComponent<Engine::SpriteRenderer>())
+            renderer->color =
+                Engine::Color::Lerp(Engine::Color::White(), Engine::Color::White().WithAlpha(0), t);
+        wordGO->localScale = Vector3::Lerp(Vector3::One(), RiseScale, t);
+        const float dt = Engine::Time::DeltaTime();
+        wordGO->SetWorldPosition(wordGO->WorldPosition() + Vector3{0.0f, RiseSpeed * dt, 0.0f});
+        elapsed += dt;
+        co_await Engine::NextFrame{};
+    }
+    if (wordGO)
+        Engine::Destroy(*wordGO);
+}
+
+void GameEffectsManager::ShowGameOver() {
+    if (redPanel)
+        redPanel->SetActive(true);
+    if (gameOverParticlesPrefab) {
+        Engine::SceneObject& burst = Engine::Instantiate(gameOverParticlesPrefab, nullptr);
+        burst.SetWorldPosition(Vector3{});
+        burst.localRotation = 0.0f;
+        burst.SetActive(true);
+        PlayAndExpire(burst);
+    } else {
+        Engine::Log::Warning("No hay prefab de gameOverParticles asignado.");
+    }
+    Engine::Log::Info("🎮 Game Over Effect Played!");
+}
+
+void GameEffectsManager::HideRedPanel() {
+    if (redPanel)
+        redPanel->SetActive(false);
+}
+
+void GameEffectsManager::LineRemoved() {
+    Engine::Device::Vibrate();
+}
+
+void GameEffectsManager::VibratePhone() {
+    Engine::Device::Vibrate();
+}
