@@ -15,7 +15,11 @@ void BM_GameContentCreate(benchmark::State& state) {
         benchmark::DoNotOptimize(GameContent::Create(""));
     state.SetLabel("sprites, backgrounds, sounds, music, themes");
 }
-BENCHMARK(BM_GameContentCreate)->Unit(benchmark::kMillisecond);
+// Wall time, and the CPU time of all the threads that take part.
+BENCHMARK(BM_GameContentCreate)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_Background(benchmark::State& state) {
     for (auto _ : state)

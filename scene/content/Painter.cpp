@@ -25,13 +25,6 @@ void Painter::AddLight(int x, int y, Color color, float amount) {
     p.a = std::min(1.0f, p.a + color.a * amount);
 }
 
-Color Painter::At(int x, int y) const {
-    const Pixel& p = _pixels[std::size_t(y) * std::size_t(_width) + std::size_t(x)];
-    if (p.a <= 0.0f)
-        return Color::Clear();
-    return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
-}
-
 void Painter::VerticalGradient(float y0, float y1, Color top, Color bottom) {
     const float span = std::max(1e-3f, y1 - y0);
     for (int y = 0; y < _height; ++y) {
@@ -122,24 +115,19 @@ void Painter::Glow(Vector2 centre, float radius, Color color, float strength) {
 
 Engine::TexturePtr Painter::ToTexture(std::string name) const {
     auto texture = std::make_shared<Engine::Texture>(_width, _height, std::move(name));
-    auto to8 = [](float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    auto& out = texture->Pixels();
-    bool seeThrough = false;
+    auto to8 = [](float v) {
+        return std::uint8_t(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f);
+    };
+    auto* out = texture->Pixels().data();
+    float leastAlpha = 1.0f;
     for (std::size_t i = 0; i < _pixels.size(); ++i) {
         const Pixel& p = _pixels[i];
-        if (p.a >= 1.0f) {
-            out[i] = {to8(p.r), to8(p.g), to8(p.b), 255};
-            continue;
-        }
-        seeThrough = true;
-        if (p.a <= 0.0f) {
-            out[i] = {};
-            continue;
-        }
-        const float inverse = 1.0f / p.a;
-        out[i] = {to8(p.r * inverse), to8(p.g * inverse), to8(p.b * inverse), to8(p.a)};
+        const float a = std::min(p.a, 1.0f);
+        leastAlpha = std::min(leastAlpha, a);
+        const float inverse = a > 0.0f ? 1.0f / a : 0.0f;
+        out[i] = {to8(p.r * inverse), to8(p.g * inverse), to8(p.b * inverse), to8(a)};
     }
-    if (seeThrough)
+    if (leastAlpha < 1.0f)
         BleedIntoTransparent(*texture);
     return texture;
 }

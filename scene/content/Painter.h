@@ -29,8 +29,6 @@ public:
     }
     // Adds light: the colour's rgb times `amount` is added to the pixel (glows, embers).
     void AddLight(int x, int y, Engine::Color color, float amount);
-    // The pixel's colour, straight alpha.
-    Engine::Color At(int x, int y) const;
 
     // Fills a shape given by a signed distance in pixels (negative inside), one sample per
     // pixel and a one-pixel soft edge. shader(point, distance) gives the straight colour.

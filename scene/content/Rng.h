@@ -1,5 +1,6 @@
 // A small deterministic random source, so that every painted picture and synthesised sound
-// comes out the same on every run and every machine.
+// comes out the same on every run and every machine. It is separate from the game's shared
+// generator: making the content never shifts a seeded deal of pieces.
 #pragma once
 
 #include <cstdint>
