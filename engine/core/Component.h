@@ -36,6 +36,10 @@ enum class DrawRole : std::uint8_t {
     Canvas,   // a canvas: its subtree is drawn as one unit at the canvas's sorting order
 };
 
+// Engine component kinds that layout and drawing look up on many objects every frame; the
+// object keeps its first one of each at hand (SceneObject::Tagged) instead of a type search.
+enum class ComponentTag : std::uint8_t { None, UiRect, LayoutGroup, Count };
+
 class Component : public Lifetime {
 public:
     virtual ~Component() = default;
@@ -69,6 +73,7 @@ public:
     // object's transform to window pixels in the context; it must not change the scene.
     virtual void Draw(DrawContext& /*context*/) {}
     DrawRole GetDrawRole() const { return _drawRole; }
+    ComponentTag Tag() const { return _tag; }
 
     // Routines run up to their first wait at once. Starting one on an inactive object does
     // nothing (and logs a warning), as it could never resume.
@@ -88,9 +93,11 @@ protected:
     Component() = default;
     // Copies (for cloning an object) take the configuration, none of the bookkeeping.
     Component(const Component& other)
-        : Lifetime(other), _enabled(other._enabled), _drawRole(other._drawRole) {}
+        : Lifetime(other), _enabled(other._enabled), _drawRole(other._drawRole),
+          _tag(other._tag) {}
     Component& operator=(const Component&) = delete;
     void SetDrawRole(DrawRole role) { _drawRole = role; }
+    void SetTag(ComponentTag tag) { _tag = tag; }
 
 private:
     friend class SceneObject;
@@ -104,6 +111,7 @@ private:
     CloneFunction _clone = nullptr; // null when the type cannot be copied
     bool _enabled = true;
     DrawRole _drawRole = DrawRole::None;
+    ComponentTag _tag = ComponentTag::None;
     bool _awoken = false;
     bool _awakeQueued = false;
     bool _live = false; // OnEnable called, OnDisable not yet

@@ -329,6 +329,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (c._awoken) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     Unregister(c);
+    c._object->ForgetTag(c);
     auto& list = c._object->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {

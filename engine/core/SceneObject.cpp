@@ -29,8 +29,21 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._object = this;
+    auto& slot = _tagged[static_cast<std::size_t>(c._tag)];
+    if (c._tag != ComponentTag::None && !slot) slot = &c;
     _components.push_back(std::move(component));
     _scene->OnComponentAttached(c);
+}
+
+void SceneObject::ForgetTag(const Component& component) {
+    const auto index = static_cast<std::size_t>(component._tag);
+    if (component._tag == ComponentTag::None || _tagged[index] != &component) return;
+    _tagged[index] = nullptr;
+    for (const auto& c : _components) // another of the kind takes the slot
+        if (c.get() != &component && c->_tag == component._tag && !c->_removed) {
+            _tagged[index] = c.get();
+            break;
+        }
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {

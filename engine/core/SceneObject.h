@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // The first component with this tag, or null (see ComponentTag).
+    Component* Tagged(ComponentTag tag) const { return _tagged[static_cast<std::size_t>(tag)]; }
 
     // Transform.
     Vector3 localPosition;
@@ -93,13 +96,15 @@ private:
     friend class Scene;
     SceneObject(Scene& scene, std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
-    void UpdateActiveInHierarchy();
+    // Drops a component's tag slot before it is removed.
+    void ForgetTag(const Component& component);
 
     Scene* _scene;
     std::string _name;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    Component* _tagged[static_cast<std::size_t>(ComponentTag::Count)] = {};
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _keepAcrossScenes = false;

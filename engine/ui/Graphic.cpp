@@ -6,6 +6,6 @@
 
 namespace Engine::Ui {
 
-Rect* Graphic::GetRect() const { return Object().GetComponent<Rect>(); }
+Rect* Graphic::GetRect() const { return Rect::Of(Object()); }
 
 } // namespace Engine::Ui

@@ -13,7 +13,7 @@ namespace Engine::Ui {
 namespace {
 
 LayoutGroup* GroupOf(const Rect& rect) {
-    auto* group = rect.Object().GetComponent<LayoutGroup>();
+    auto* group = static_cast<LayoutGroup*>(rect.Object().Tagged(ComponentTag::LayoutGroup));
     return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 

@@ -30,7 +30,7 @@ public:
     void FitToContent(Rect& own);
 
 protected:
-    explicit LayoutGroup(bool vertical) : _vertical(vertical) {}
+    explicit LayoutGroup(bool vertical) : _vertical(vertical) { SetTag(ComponentTag::LayoutGroup); }
 
 private:
     float ContentLength(Rect& own) const;

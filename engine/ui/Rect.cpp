@@ -43,12 +43,7 @@ void Rect::SetAnchors(Vector2 min, Vector2 max) {
 
 Rect* Rect::ParentRect() const {
     const SceneObject* parent = Object().Parent();
-    if (!parent) return nullptr;
-    if (parent != _parentSeen || !_parentRect) {
-        _parentSeen = parent;
-        _parentRect = parent->GetComponent<Rect>();
-    }
-    return _parentRect.Get();
+    return parent ? Of(*parent) : nullptr;
 }
 
 Vector2 Rect::ParentSize() const {

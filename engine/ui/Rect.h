@@ -16,7 +16,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/DrawContext.h"
@@ -35,6 +34,12 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
+
+    Rect() { SetTag(ComponentTag::UiRect); }
+    // The rectangle of an object, or null.
+    static Rect* Of(const SceneObject& object) {
+        return static_cast<Rect*>(object.Tagged(ComponentTag::UiRect));
+    }
 
     Vector2 OffsetMin() const;
     Vector2 OffsetMax() const;
@@ -75,15 +80,13 @@ public:
 private:
     Vector2 ParentSize() const;
     Vector2 _notedSize{-1, -1};
-    mutable Ref<Rect> _parentRect;
-    mutable const SceneObject* _parentSeen = nullptr;
     bool _placedByCanvas = false;
 };
 
 template <typename F> void Rect::ForEachChildRect(F&& each) const {
     for (const auto& child : Object().Children()) {
         if (!child->ActiveInHierarchy()) continue;
-        if (auto* r = child->template GetComponent<Rect>()) each(*r);
+        if (auto* r = child->Tagged(ComponentTag::UiRect)) each(static_cast<Rect&>(*r));
     }
 }
 
