@@ -1,9 +1,11 @@
 // Everything the play screen shows and plays, made by code once at start-up: sprites, the
 // four background pictures, the sound effects, the music and the four themes.
 //
-// Creation takes about 60 ms in a release build on a desktop machine (bench/ContentBench.cpp):
-// the music and the four pictures are made on worker threads of their own while the calling
-// thread draws the sprites; overrides are loaded on the calling thread afterwards.
+// Creation takes 60 to 80 ms of wall time in a release build on a 15-core desktop
+// (bench/ContentBench.cpp; about 220 ms of CPU in all): the music (~35 ms) and each of the
+// four pictures (20-30 ms) are made on worker threads of their own while the calling thread
+// draws the sprites and the effects (~30 ms); overrides are loaded on the calling thread
+// afterwards. Nothing here touches the scene, so the whole call may also run on a thread.
 //
 // Sizes: block and shadow sprites are one world unit wide (BlockView::SetSize(s) shows them
 // s units wide); backgrounds cover the camera's 10.8 x 19.2 units; interface sprites are at
