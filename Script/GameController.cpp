@@ -12,6 +12,7 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/Model/Settings.h"
 #include "Script/SaveManager.h"
+#include "Script/View/BoardView.h"
 #include "Script/View/InternetExtensions.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"
@@ -58,11 +59,15 @@ void GameController::InitializeGame() {
     if (_game)
         return;
     _board = std::make_unique<Model::Board>(BoardColumns, BoardRows);
+    // A scene without its view references still plays; nothing is drawn.
+    View::BoardView* boardView = gameConfig ? gameConfig->boardView : nullptr;
+    if (boardView)
+        boardView->SetBoard(_board.get());
     _board->BlockRemovedEvent.Add(
         [this](const std::shared_ptr<Model::Block>& block) { OnBlockRemoved(block); });
     _keyboardInput = std::make_unique<InputSystem::KeyboardInput>();
     // The game polls the same keyboard input inside its own update.
-    _game = std::make_unique<Game>(*_board, *_keyboardInput);
+    _game = std::make_unique<Game>(*_board, *_keyboardInput, boardView);
     _levelUpConnection =
         _game->LevelUpEvent.Add([this](std::int32_t newLevel) { OnLevelUp(newLevel); });
     _game->Start(true);
@@ -177,6 +182,8 @@ void GameController::OnPieceFallen() {
     effectPlayedThisTurn = false;
     if (audioPlayer)
         audioPlayer->PlayPieceDropClip();
+    if (gameConfig && gameConfig->boardView)
+        gameConfig->boardView->SpawnDustEffect();
 }
 
 void GameController::ContinueAfterLevelUp() {
