@@ -32,10 +32,7 @@ Engine::ObjectTemplate ProbeTemplate(bool withEffect = false) {
 }
 
 std::vector<Probe*> Listed(const GameObjectPool<Probe>& pool) {
-    std::vector<Probe*> out;
-    for (Probe* item : pool.ActiveItems())
-        out.push_back(item);
-    return out;
+    return Stackfall::Testing::ViewScene::InUse(&pool);
 }
 
 class GameObjectPoolTest : public ::testing::Test {

@@ -48,17 +48,10 @@ public:
     void SetUp() override { view.blockSprites = sprites; }
 
     std::vector<BlockView*> Shown() const {
-        std::vector<BlockView*> out;
-        if (view.BlockViewPool())
-            for (BlockView* b : view.BlockViewPool()->ActiveItems())
-                out.push_back(b);
-        return out;
+        return Stackfall::Testing::ViewScene::InUse(view.BlockViewPool());
     }
     int DustShown() const {
-        int n = 0;
-        for (DustParticle* d : view.DustPool()->Items())
-            n += d->Object().ActiveSelf() ? 1 : 0;
-        return n;
+        return static_cast<int>(Stackfall::Testing::ViewScene::InUse(view.DustPool()).size());
     }
     // A redraw hands every block a view again; clearing them first shows whether one happened.
     // Two frames: a new rectangle size is noticed by the layout pass at the end of a frame and

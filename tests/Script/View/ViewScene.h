@@ -6,6 +6,7 @@
 #include "../../engine/testing/FakeBackend.h"
 
 #include "Script/DustParticle.h"
+#include "Script/Shared/GameObjectPool.h"
 #include "Script/View/BlockView.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,15 @@ struct ViewScene {
         for (const char* name : {"I", "O", "T", "S", "Z", "J", "L"})
             sprites.push_back(MakeSprite(name, 100, 100.0f, pivot));
         return sprites;
+    }
+
+    // The pool's items in use, as a list (null pool: none).
+    template <typename T> static std::vector<T*> InUse(const Shared::GameObjectPool<T>* pool) {
+        std::vector<T*> out;
+        if (pool)
+            for (T* item : pool->ActiveItems())
+                out.push_back(item);
+        return out;
     }
 
     static Engine::ObjectTemplate BlockTemplate() {
