@@ -30,7 +30,8 @@ void Game::Resume() {
 
 void Game::AddPiece() {
     _board->AddPiece();
-    _board->Piece->JustFinishedStackfall = false;
+    if (_board->Piece)
+        _board->Piece->JustFinishedStackfall = false;
     if (_board->HasBoardCollisions() || _board->HasBlockCollisions()) {
         _isPlaying = false; // before the callback, whose resume or restart decides the state
         if (LifeLostCallback)

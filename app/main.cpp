@@ -1,7 +1,6 @@
 // The desktop program: command line, where data lives, and the frame loop. Today it runs the
 // game headless (--headless), optionally played by the built-in player (--autoplay), and
 // prints a one-line summary; the window comes with the SDL backend.
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -19,6 +18,8 @@ namespace {
 
 // Exit status when the requested mode is not available in this build.
 constexpr int ExitModeUnavailable = 2;
+// About 190 days of frames at 60 per second.
+constexpr long long MaxFrames = 1000000000;
 
 struct Options {
     std::string dataDir;
@@ -45,9 +46,7 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Stackfall: a falling-block puzzle game.", "stackfall"};
     app.set_version_flag("--version", "stackfall " STACKFALL_VERSION);
     Options options;
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
     app.add_option("--frames", options.frames, "Stop after N frames (headless; default 600)")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0LL, MaxFrames));
     auto* seed = app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
                      ->type_name("S");
     CLI11_PARSE(app, argc, argv);
@@ -71,13 +70,21 @@ int main(int argc, char** argv) {
                    stderr);
         return ExitModeUnavailable;
     }
+    InstallStorage(options);
+    const int status = RunHeadless(options);
+    Engine::Storage::Preferences::Flush();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        InstallStorage(options);
-        const int status = RunHeadless(options);
-        Engine::Storage::Preferences::Flush();
-        return status;
+        return Run(argc, argv);
     } catch (const std::exception& e) {
-        Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
-        return 1;
+        std::fprintf(stderr, "stackfall stopped: %s\n", e.what());
+    } catch (...) {
+        std::fputs("stackfall stopped: unknown error\n", stderr);
     }
+    return 1;
 }

@@ -3,18 +3,23 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
+#include <utility>
 
 namespace Stackfall::Model {
 namespace {
 
 // Smallest and largest value of one coordinate over the blocks; (0, 0) for no blocks.
-std::ranges::minmax_result<int> Range(const std::vector<std::shared_ptr<Block>>& blocks,
-                                      std::int32_t Position::*field) {
+std::pair<int, int> Range(const std::vector<std::shared_ptr<Block>>& blocks,
+                          std::int32_t Position::*field) {
     if (blocks.empty())
         return {0, 0};
-    return std::ranges::minmax(
-        blocks | std::views::transform([&](const auto& b) { return b->Position.*field; }));
+    int lowest = blocks.front()->Position.*field;
+    int highest = lowest;
+    for (const auto& block : blocks) {
+        lowest = std::min(lowest, block->Position.*field);
+        highest = std::max(highest, block->Position.*field);
+    }
+    return {lowest, highest};
 }
 
 int Extent(const std::vector<std::shared_ptr<Block>>& blocks, std::int32_t Position::*field) {
@@ -40,7 +45,7 @@ int Piece::Height() const {
 }
 
 int Piece::Top() const {
-    return Range(blocks, &Position::Row).max;
+    return Range(blocks, &Position::Row).second;
 }
 
 PiecePositions Piece::GetPositions() const {

@@ -102,8 +102,8 @@ void Put(std::string_view key, Value value) {
 
 std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     // Texts that are not valid UTF-8 are written with replacement characters, not refused.
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -75,7 +75,7 @@ ReadResult ReadAllText(const std::filesystem::path& relativeOrAbsolute, std::siz
     }
     // Read at most one byte past the bound, so a file that grows meanwhile is still caught.
     std::string text;
-    std::vector<char> chunk(64 * 1024);
+    std::vector<char> chunk(std::size_t{64} * 1024);
     while (in && text.size() <= maxBytes) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
