@@ -73,8 +73,10 @@ const SpritePtr& BuiltinSprites::Particle() {
         auto texture = std::make_shared<Texture>(size, size, "builtin-particle");
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) /
-                                (size / 2.0f);
+                constexpr float half = size / 2.0f;
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - half,
+                                           static_cast<float>(y) + 0.5f - half) /
+                                half;
                 const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
                 texture->At(x, y) = {255, 255, 255, ToByte(a * a * (3 - 2 * a))};
             }

@@ -13,14 +13,22 @@
 
 namespace Engine {
 
+namespace {
+
+// Every effect on the object and below it, without collecting them first (no allocation).
+template <typename F> void ForEffectsBelow(const SceneObject& object, F& f) {
+    for (const auto& c : object.Components())
+        if (auto* e = dynamic_cast<ParticleEffect*>(c.get())) f(*e);
+    for (const auto& child : object.Children()) ForEffectsBelow(*child, f);
+}
+
+} // namespace
+
 template <typename F> void ParticleEffect::ForEffects(bool withChildren, F&& f) {
-    if (!withChildren) {
+    if (withChildren)
+        ForEffectsBelow(Object(), f);
+    else
         f(*this);
-        return;
-    }
-    std::vector<ParticleEffect*> effects;
-    Object().GetComponentsInChildren<ParticleEffect>(effects, true);
-    for (auto* e : effects) f(*e);
 }
 
 void ParticleEffect::Play(bool withChildren) {
@@ -49,11 +57,12 @@ void ParticleEffect::Clear(bool withChildren) {
 bool ParticleEffect::IsAlive(bool withChildren) const {
     if (_playing || !_particles.empty()) return true;
     if (!withChildren) return false;
-    std::vector<ParticleEffect*> effects;
-    Object().GetComponentsInChildren<ParticleEffect>(effects, true);
-    return std::any_of(effects.begin(), effects.end(), [](const ParticleEffect* e) {
-        return e->_playing || !e->_particles.empty();
-    });
+    bool alive = false;
+    auto check = [&alive](const ParticleEffect& e) {
+        alive = alive || e._playing || !e._particles.empty();
+    };
+    ForEffectsBelow(Object(), check);
+    return alive;
 }
 
 void ParticleEffect::Emit(int count) {
