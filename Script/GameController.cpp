@@ -14,6 +14,9 @@
 #include "Script/SaveManager.h"
 #include "Script/View/BoardView.h"
 #include "Script/View/InternetExtensions.h"
+#include "Script/View/LevelView.h"
+#include "Script/View/PieceView.h"
+#include "Script/View/ScoreView.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +66,8 @@ void GameController::InitializeGame() {
     View::BoardView* boardView = gameConfig ? gameConfig->boardView : nullptr;
     if (boardView)
         boardView->SetBoard(_board.get());
+    if (gameConfig && gameConfig->nextPieceView)
+        gameConfig->nextPieceView->SetBoard(_board.get());
     _board->BlockRemovedEvent.Add(
         [this](const std::shared_ptr<Model::Block>& block) { OnBlockRemoved(block); });
     _keyboardInput = std::make_unique<InputSystem::KeyboardInput>();
@@ -70,6 +75,11 @@ void GameController::InitializeGame() {
     _game = std::make_unique<Game>(*_board, *_keyboardInput, boardView);
     _levelUpConnection =
         _game->LevelUpEvent.Add([this](std::int32_t newLevel) { OnLevelUp(newLevel); });
+    // The labels read the game themselves every frame.
+    if (gameConfig && gameConfig->scoreView)
+        gameConfig->scoreView->game = _game.get();
+    if (gameConfig && gameConfig->levelView)
+        gameConfig->levelView->game = _game.get();
     _game->Start(true);
     LoadLastGame();
     // Only now, so that no life can be lost while the game is started and restored.
@@ -317,6 +327,10 @@ void GameController::LoadLastGame() {
     if (lifeManagerUI)
         lifeManagerUI->ResetLivesTo(saved->lives);
     _game->Resume();
+    if (gameConfig && gameConfig->scoreView)
+        gameConfig->scoreView->RefreshScore();
+    if (gameConfig && gameConfig->levelView)
+        gameConfig->levelView->RefreshLevel();
     if (!lifeManagerUI)
         return; // nothing more to restore without the lives
     lifeManagerUI->UpdateHeartsUI();

@@ -5,7 +5,12 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/SaveManager.h"
 #include "Script/View/BoardView.h"
+#include "Script/View/LevelView.h"
+#include "Script/View/PieceView.h"
+#include "Script/View/ScoreView.h"
+#include "engine/storage/TextFile.h"
 #include "engine/testing/SceneDriver.h"
+#include "engine/ui/Label.h"
 #include "support/FlowParts.h"
 #include "support/TemporaryStorage.h"
 #include "tests/Script/Model/BoardBuilder.h"
@@ -79,7 +84,7 @@ TEST(GameControllerRestart, AKilledProgramKeepsScoreAndLinesWithTheLives) {
     EXPECT_EQ(driver.Find<LifeManagerUI>("Hearts")->currentLives, 2);
 }
 
-TEST(GameControllerViews, TheBoardViewDrawsTheGameAndPuffsDustOnALock) {
+TEST(GameControllerViews, TheViewsShowTheRestoredGameAndTheBoardPuffsDustOnALock) {
     TemporaryStorage storage;
     ViewScene v;
     auto& boardObject = v.AddRectObject("Board", {500, 1000});
@@ -88,14 +93,39 @@ TEST(GameControllerViews, TheBoardViewDrawsTheGameAndPuffsDustOnALock) {
     boardView.blockSprites = ViewScene::SevenSprites();
     boardView.shadowBlockSprite = ViewScene::MakeSprite("shadow");
     boardView.dustEffectPrefab = ViewScene::DustTemplate();
+    auto& preview =
+        v.AddRectObject("Preview", {200, 200}).AddComponent<Stackfall::View::PieceView>();
+    preview.blockPrefab = ViewScene::BlockTemplate();
+    preview.blockSprites = ViewScene::SevenSprites();
+    auto& scoreView =
+        v.AddRectObject("Score", {300, 80}).AddComponent<Stackfall::View::ScoreView>();
+    scoreView.scoreText = &scoreView.Object().AddComponent<Engine::Ui::Label>();
+    auto& levelView =
+        v.AddRectObject("Level", {300, 80}).AddComponent<Stackfall::View::LevelView>();
+    levelView.levelText = &levelView.Object().AddComponent<Engine::Ui::Label>();
+    levelView.linesText = &v.AddRectObject("Lines", {300, 80}).AddComponent<Engine::Ui::Label>();
+    Engine::Storage::WriteAllText(
+        storage.Folder() / "lastGame.json",
+        Stackfall::SaveManager::ToJson(GameState(350, 14, 2, 0, GamePhase::Playing)));
     GameController* controller = nullptr;
     v.scene.Build([&] {
+        v.scene.CreateObject("SaveManager").AddComponent<Stackfall::SaveManager>();
         auto& object = v.scene.CreateObject("GameController");
         controller = &object.AddComponent<GameController>();
-        controller->gameConfig = &object.AddComponent<Stackfall::GameConfig>();
-        controller->gameConfig->boardView = &boardView;
+        auto* config = &object.AddComponent<Stackfall::GameConfig>();
+        config->boardView = &boardView;
+        config->nextPieceView = &preview;
+        config->scoreView = &scoreView;
+        config->levelView = &levelView;
+        controller->gameConfig = config;
     });
-    v.Frames(2);
+    v.Frames(1);
+    // The restored game is on the labels from the first frame on.
+    EXPECT_EQ(scoreView.scoreText->text, "000000350");
+    EXPECT_EQ(levelView.levelText->text, "2");
+    EXPECT_EQ(levelView.linesText->text, "14");
+    ASSERT_NE(preview.BlockViewPool(), nullptr) << "the preview has the board";
+    v.Frames(1);
     ASSERT_NE(boardView.BlockViewPool(), nullptr);
     int shown = 0;
     for (const auto* view : boardView.BlockViewPool()->ActiveItems())
