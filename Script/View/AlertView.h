@@ -1,0 +1,126 @@
+// AlertView: the general modal dialog on which every menu is built at run time. A caller
+// empties it, sets a title, adds one button per choice with its action, optionally shows the
+// stars earned, and shows it; a click runs the action and, by default, closes the dialog.
+//
+//   Menu order: ClearButtons(), SetTitle(...), AddButton(...) per choice, Show(); the
+//   level-complete dialog adds ClearStars() before the title and ShowStars(n) after Show().
+//
+// Buttons are AlertButtonViews from a pool, so reopening menus creates no new objects once
+// enough buttons exist. Texts are text identifiers translated through the localization; without
+// one (or for an empty text) the identifier itself is shown.
+//
+// Sections: fields; menu building; stars; messages; the button pool.
+#pragma once
+
+#include "Script/Model/LocalizationProvider.h"
+#include "engine/core/Component.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Pool.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Ui {
+class Label;
+class Rect;
+} // namespace Engine::Ui
+
+namespace Stackfall::View {
+
+class AlertButtonView;
+
+class AlertView : public Engine::Component {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr std::string_view NoPrefabWarning =
+        "⚠️ [AlertView] No hay prefab asignado para los botones.";
+    static constexpr float TemporaryMessageSeconds = 1.5f;
+
+    // Scene configuration; a missing reference skips the step that needs it.
+    Engine::Ui::Label* titleText = nullptr;
+    // Arranges its children itself, in sibling order (a layout group).
+    Engine::Ui::Rect* buttonsContainer = nullptr;
+    // Its root carries an AlertButtonView.
+    Engine::ObjectTemplate buttonPrefab;
+    Model::LocalizationProvider* localizationProvider = nullptr;
+    Engine::SpritePtr star1, star2, star3;
+    // Built on first use when the scene gives none.
+    Engine::Ui::Label* messageText = nullptr;
+    // Holder of the current stars, made by ShowStars (null when there are none).
+    Engine::Ref<Engine::Ui::Rect> starsContainer;
+
+    AlertView() = default;
+    AlertView(const AlertView&) = delete;
+    ~AlertView() override;
+
+    void Awake() override;
+
+    // Menu building (text arguments are text identifiers).
+    void SetTitle(std::string_view textID);
+    void SetMessage(std::string_view messageIDOrText);
+    void AddButton(std::string_view textID, Action onClickAction, Action pointerDownAction = {},
+                   bool closeOnClick = true, bool requiresConnection = false);
+    void ClearButtons();
+    void Show();
+    void Hide();
+
+    // Stars: three pictures that grow in one after another; the earned ones then pulse.
+    void ShowStars(int starsEarned);
+    void ClearStars();
+
+    // A message shown as given (not translated) for 1.5 seconds, with the buttons hidden.
+    void ShowTemporaryMessage(std::string message);
+    void HideTemporaryMessage();
+
+    // The buttons now in the dialog, in the order added, and the identifier each was added
+    // with (for keyboard navigation and tests).
+    std::vector<AlertButtonView*> Buttons() const;
+    std::optional<std::string> ButtonTextID(const AlertButtonView& button) const;
+    // Counts ClearButtons calls: a new value means the menu was rebuilt.
+    unsigned MenuVersion() const { return _menuVersion; }
+
+private:
+    // A pooled button, remembered by address for the pool's identity checks and by Ref so that
+    // a button destroyed behind the dialog's back is never used again.
+    struct PooledButton {
+        AlertButtonView* view = nullptr;
+        Engine::Ref<AlertButtonView> alive;
+        bool operator==(const PooledButton& other) const { return view == other.view; }
+    };
+    struct ShownButton {
+        Engine::Ref<AlertButtonView> view;
+        std::string textID;
+    };
+
+    std::string Translate(std::string_view text) const;
+    void CreateMessageTextIfNeeded();
+    void SetButtonsActive(bool active);
+    std::optional<PooledButton> TakeButton();
+    void PlaceInContainer(AlertButtonView& button) const;
+    void PrepareBackground(AlertButtonView& button) const;
+    void RebuildLayoutNow();
+    void CreateStar(Engine::SceneObject& container, int index, int starsEarned);
+
+    PooledButton CreateAlertButton();
+    static void OnGetAlertButton(PooledButton& button);
+    static void OnReleaseAlertButton(PooledButton& button);
+
+    // Timed sequences run on the dialog; each ends when its star is gone.
+    Engine::Routine AnimateStar(Engine::Ref<Engine::SceneObject> star, float delay, bool active);
+    Engine::Routine HeartbeatEffect(Engine::Ref<Engine::SceneObject> star);
+
+    std::unique_ptr<Engine::Pool<PooledButton>> _buttonPool;
+    std::vector<ShownButton> _buttons;
+    std::vector<Engine::RoutineHandle> _starRoutines;
+    unsigned _menuVersion = 0;
+};
+
+} // namespace Stackfall::View

@@ -1,0 +1,76 @@
+// AlertViewBuilder: the alert dialog's objects.
+#include "scene/dialogs/AlertViewBuilder.h"
+
+#include "Script/Shared/PointerHandler.h"
+#include "Script/View/AlertButtonView.h"
+#include "Script/View/AlertView.h"
+#include "scene/dialogs/DialogPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/VerticalLayout.h"
+
+namespace Stackfall::Dialogs {
+
+namespace Ui = Engine::Ui;
+using View::ThemeColorName;
+
+namespace {
+
+// The rim left around a button's face.
+constexpr float ButtonRim = 6;
+
+Ui::Rect& BuildButtonsContainer(Engine::SceneObject& dialog) {
+    auto& rect = dialog.CreateChild("Buttons").AddComponent<Ui::Rect>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.pivot = {0.5f, 1};
+    rect.anchoredPosition = {0, -DialogPanel::TitleBandHeight - 20};
+    rect.sizeDelta = {AlertViewBuilder::ButtonSize.x, 0};
+    auto& layout = rect.Object().AddComponent<Ui::VerticalLayout>();
+    layout.spacing = AlertViewBuilder::ButtonSpacing;
+    layout.childAlignment = Engine::TextAlign::UpperCenter;
+    layout.controlChildWidth = true;
+    layout.fitToContent = true;
+    return rect;
+}
+
+} // namespace
+
+Engine::ObjectTemplate AlertViewBuilder::ButtonTemplate(const DialogArt& art) {
+    return {"AlertButton", [art](Engine::SceneObject& button) {
+                button.AddComponent<Ui::Rect>().sizeDelta = ButtonSize;
+                button.AddComponent<Ui::Image>();
+                button.AddComponent<Ui::Button>();
+                button.AddComponent<Shared::PointerHandler>();
+                DialogPanel::AddFace(button, "Face", art.panel, art,
+                                     ThemeColorName::ButtonBackgroundColor, ButtonRim);
+                auto& labelRect = button.CreateChild("Text").AddComponent<Ui::Rect>();
+                labelRect.Stretch();
+                auto& label = labelRect.Object().AddComponent<Ui::Label>();
+                label.fontSize = ButtonFontSize;
+                label.bold = true;
+                label.alignment = Engine::TextAlign::MiddleCenter;
+                label.wrap = false;
+                label.raycastTarget = false;
+                label.color = (art.themeProvider ? art.themeProvider->currentTheme : View::Theme{})
+                                  .GetColor(ThemeColorName::ButtonTextColor);
+                button.AddComponent<View::AlertButtonView>();
+            }};
+}
+
+View::AlertView& AlertViewBuilder::Build(Engine::SceneObject& parent, const DialogArt& art) {
+    const DialogPanel::Parts panel = DialogPanel::Build(parent, "AlertView", PanelSize, art);
+    auto& view = panel.root->AddComponent<View::AlertView>();
+    view.titleText = panel.title;
+    view.buttonsContainer = &BuildButtonsContainer(*panel.root);
+    view.buttonPrefab = ButtonTemplate(art);
+    view.localizationProvider = art.localizationProvider;
+    view.star1 = art.stars[0];
+    view.star2 = art.stars[1];
+    view.star3 = art.stars[2];
+    return view;
+}
+
+} // namespace Stackfall::Dialogs

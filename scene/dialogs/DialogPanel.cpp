@@ -1,0 +1,72 @@
+// DialogPanel: backdrop, panel, rim and title.
+#include "scene/dialogs/DialogPanel.h"
+
+#include "engine/render/BuiltinSprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+
+namespace Stackfall::Dialogs {
+
+namespace Ui = Engine::Ui;
+using View::ThemeColorName;
+
+namespace {
+
+// Far enough past any panel's edge to cover the whole reference canvas.
+constexpr float BackdropReach = 2000;
+
+View::Theme CurrentTheme(const DialogArt& art) {
+    return art.themeProvider ? art.themeProvider->currentTheme : View::Theme{};
+}
+
+} // namespace
+
+void DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
+                          const Engine::SpritePtr& sprite, const DialogArt& art,
+                          ThemeColorName colorName, float inset) {
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
+    rect.Stretch();
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+    auto& image = rect.Object().AddComponent<Ui::Image>();
+    image.sprite = sprite ? sprite : Engine::BuiltinSprites::UiBackground();
+    image.type = Ui::ImageType::Sliced;
+    image.color = CurrentTheme(art).GetColor(colorName);
+    image.raycastTarget = false;
+}
+
+DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string name,
+                                      Engine::Vector2 size, const DialogArt& art) {
+    auto& root = parent.CreateChild(std::move(name));
+    auto& rect = root.AddComponent<Ui::Rect>();
+    rect.sizeDelta = size;
+
+    // The backdrop takes every press outside the panel, so nothing behind a dialog reacts.
+    auto& backdropRect = root.CreateChild("Backdrop").AddComponent<Ui::Rect>();
+    backdropRect.Stretch();
+    backdropRect.SetOffsetMin({-BackdropReach, -BackdropReach});
+    backdropRect.SetOffsetMax({BackdropReach, BackdropReach});
+    auto& backdrop = backdropRect.Object().AddComponent<Ui::Image>();
+    backdrop.sprite = Engine::BuiltinSprites::White();
+    backdrop.color = Engine::Color::Black().WithAlpha(BackdropAlpha);
+
+    AddFace(root, "Panel", art.panel, art, ThemeColorName::MenuBackgroundColor);
+    if (art.panelBorder)
+        AddFace(root, "PanelBorder", art.panelBorder, art, ThemeColorName::MenuBorderColor);
+
+    auto& titleRect = root.CreateChild("Title").AddComponent<Ui::Rect>();
+    titleRect.SetAnchors({0, 1}, {1, 1});
+    titleRect.pivot = {0.5f, 1};
+    titleRect.anchoredPosition = {0, 0};
+    titleRect.sizeDelta = {-80, TitleBandHeight};
+    auto& title = titleRect.Object().AddComponent<Ui::Label>();
+    title.fontSize = TitleFontSize;
+    title.bold = true;
+    title.alignment = Engine::TextAlign::MiddleCenter;
+    title.color = CurrentTheme(art).GetColor(ThemeColorName::MenuTextColor);
+    title.raycastTarget = false;
+    return {&root, &title};
+}
+
+} // namespace Stackfall::Dialogs

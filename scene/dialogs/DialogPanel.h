@@ -1,0 +1,43 @@
+// DialogPanel: the frame every dialog of the play screen shares: a dimmed backdrop over the
+// whole screen that keeps pointer presses from the game, a rounded panel with its rim, and a
+// title label across the top. The root's own rectangle is the panel's, so what a dialog places
+// relative to its rectangle (the stars, the message band) is placed relative to the panel.
+#pragma once
+
+#include "scene/dialogs/DialogArt.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
+
+#include <string>
+
+namespace Engine::Ui {
+class Label;
+}
+
+namespace Stackfall::Dialogs {
+
+class DialogPanel {
+public:
+    // Reference pixels.
+    static constexpr float TitleBandHeight = 220;
+    static constexpr int TitleFontSize = 76;
+    static constexpr float BackdropAlpha = 0.55f;
+
+    struct Parts {
+        Engine::SceneObject* root = nullptr;
+        Engine::Ui::Label* title = nullptr;
+    };
+
+    DialogPanel() = delete;
+
+    // A centred panel of `size` under `parent` (a canvas or an object under one).
+    static Parts Build(Engine::SceneObject& parent, std::string name, Engine::Vector2 size,
+                       const DialogArt& art);
+    // A stretched image over the whole of `parent`, sliced when it has a sprite.
+    static void AddFace(Engine::SceneObject& parent, std::string name,
+                        const Engine::SpritePtr& sprite, const DialogArt& art,
+                        View::ThemeColorName colorName, float inset = 0);
+};
+
+} // namespace Stackfall::Dialogs
