@@ -14,7 +14,9 @@ constexpr Key MenuKeys[] = {Key::Left,   Key::Right,  Key::Up,       Key::Down, 
 
 // A control more than this many times further to the side than ahead is not "in" a direction.
 constexpr float MaxSidewaysRatio = 2.0f;
-// Sideways distance counts this much more than distance ahead.
+// Distance with the sideways part stretched, so that a neighbour in the same row or column
+// beats one as near but off to the side, and a near diagonal neighbour still beats a control
+// far straight ahead.
 constexpr float SidewaysWeight = 2.0f;
 
 FocusCommand CommandOfKeys() {
@@ -61,7 +63,8 @@ std::optional<std::size_t> NearestAhead(std::span<const Vector2> centres, std::s
         const float sideways = std::abs(delta.x * direction.y - delta.y * direction.x);
         if (ahead <= 0.0f || sideways > ahead * MaxSidewaysRatio)
             continue;
-        const float score = ahead + sideways * SidewaysWeight;
+        const float score =
+            ahead * ahead + (sideways * SidewaysWeight) * (sideways * SidewaysWeight);
         if (score < bestScore) {
             bestScore = score;
             best = i;

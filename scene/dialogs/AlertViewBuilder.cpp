@@ -6,6 +6,7 @@
 #include "Script/View/AlertView.h"
 #include "scene/dialogs/DialogPanel.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,9 +19,6 @@ namespace Ui = Engine::Ui;
 using View::ThemeColorName;
 
 namespace {
-
-// The rim left around a button's face.
-constexpr float ButtonRim = 6;
 
 Ui::Rect& BuildButtonsContainer(Engine::SceneObject& dialog) {
     auto& rect = dialog.CreateChild("Buttons").AddComponent<Ui::Rect>();
@@ -41,26 +39,21 @@ Ui::Rect& BuildButtonsContainer(Engine::SceneObject& dialog) {
 Engine::ObjectTemplate AlertViewBuilder::ButtonTemplate(const DialogArt& art) {
     return {"AlertButton", [art](Engine::SceneObject& button) {
                 button.AddComponent<Ui::Rect>().sizeDelta = ButtonSize;
-                button.AddComponent<Ui::Image>();
                 button.AddComponent<Ui::Button>();
+                DialogPanel::AddButtonLook(button, art);
                 button.AddComponent<Shared::PointerHandler>();
-                DialogPanel::AddFace(button, "Face", art.panel, art,
-                                     ThemeColorName::ButtonBackgroundColor, ButtonRim);
-                auto& labelRect = button.CreateChild("Text").AddComponent<Ui::Rect>();
-                labelRect.Stretch();
-                auto& label = labelRect.Object().AddComponent<Ui::Label>();
-                label.fontSize = ButtonFontSize;
-                label.bold = true;
-                label.alignment = Engine::TextAlign::MiddleCenter;
-                label.wrap = false;
-                label.raycastTarget = false;
-                label.color = (art.themeProvider ? art.themeProvider->currentTheme : View::Theme{})
-                                  .GetColor(ThemeColorName::ButtonTextColor);
                 button.AddComponent<View::AlertButtonView>();
             }};
 }
 
 View::AlertView& AlertViewBuilder::Build(Engine::SceneObject& parent, const DialogArt& art) {
+    View::AlertView* built = nullptr;
+    // Wakes (and hides itself) once everything is wired.
+    parent.GetScene().Build([&] { built = &BuildWired(parent, art); });
+    return *built;
+}
+
+View::AlertView& AlertViewBuilder::BuildWired(Engine::SceneObject& parent, const DialogArt& art) {
     const DialogPanel::Parts panel = DialogPanel::Build(parent, "AlertView", PanelSize, art);
     auto& view = panel.root->AddComponent<View::AlertView>();
     view.titleText = panel.title;

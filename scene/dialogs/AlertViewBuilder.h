@@ -17,10 +17,9 @@ namespace Stackfall::Dialogs {
 
 class AlertViewBuilder {
 public:
-    static constexpr Engine::Vector2 PanelSize{900, 1240};
+    static constexpr Engine::Vector2 PanelSize{900, 1100};
     static constexpr Engine::Vector2 ButtonSize{720, 128};
     static constexpr float ButtonSpacing = 28;
-    static constexpr int ButtonFontSize = 50;
 
     AlertViewBuilder() = delete;
 
@@ -30,6 +29,9 @@ public:
     // button colour and a label; its root carries the Button, PointerHandler and
     // AlertButtonView.
     static Engine::ObjectTemplate ButtonTemplate(const DialogArt& art);
+
+private:
+    static View::AlertView& BuildWired(Engine::SceneObject& parent, const DialogArt& art);
 };
 
 } // namespace Stackfall::Dialogs

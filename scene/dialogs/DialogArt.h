@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace Stackfall::Dialogs {
 
@@ -17,6 +19,16 @@ struct DialogArt {
     // Shared records; null leaves colours at their built-in values and shows identifiers.
     View::ThemeProvider* themeProvider = nullptr;
     Model::LocalizationProvider* localizationProvider = nullptr;
+
+    // The display text of an identifier (the identifier itself without a localization).
+    std::string Text(std::string_view textID) const {
+        if (localizationProvider && localizationProvider->currentLocalization)
+            return localizationProvider->currentLocalization->GetLocalizedTextForID(textID);
+        return std::string(textID);
+    }
+    View::Theme CurrentTheme() const {
+        return themeProvider ? themeProvider->currentTheme : View::Theme{};
+    }
 };
 
 } // namespace Stackfall::Dialogs

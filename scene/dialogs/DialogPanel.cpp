@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
 
 namespace Stackfall::Dialogs {
 
@@ -16,15 +17,11 @@ namespace {
 // Far enough past any panel's edge to cover the whole reference canvas.
 constexpr float BackdropReach = 2000;
 
-View::Theme CurrentTheme(const DialogArt& art) {
-    return art.themeProvider ? art.themeProvider->currentTheme : View::Theme{};
-}
-
 } // namespace
 
-void DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
-                          const Engine::SpritePtr& sprite, const DialogArt& art,
-                          ThemeColorName colorName, float inset) {
+Ui::Image& DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
+                                const Engine::SpritePtr& sprite, const DialogArt& art,
+                                ThemeColorName colorName, float inset) {
     auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
     rect.Stretch();
     rect.SetOffsetMin({inset, inset});
@@ -32,8 +29,31 @@ void DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
     auto& image = rect.Object().AddComponent<Ui::Image>();
     image.sprite = sprite ? sprite : Engine::BuiltinSprites::UiBackground();
     image.type = Ui::ImageType::Sliced;
-    image.color = CurrentTheme(art).GetColor(colorName);
+    image.color = art.CurrentTheme().GetColor(colorName);
     image.raycastTarget = false;
+    return image;
+}
+
+Ui::Label& DialogPanel::AddButtonLook(Engine::SceneObject& button, const DialogArt& art,
+                                      int fontSize) {
+    auto& rim = button.AddComponent<Ui::Image>();
+    rim.sprite = Engine::BuiltinSprites::UiBackground();
+    rim.type = Ui::ImageType::Sliced;
+    Ui::Image& face =
+        AddFace(button, "Face", art.panel, art, ThemeColorName::ButtonBackgroundColor, ButtonRim);
+    auto& labelRect = button.CreateChild("Text").AddComponent<Ui::Rect>();
+    labelRect.Stretch();
+    auto& label = labelRect.Object().AddComponent<Ui::Label>();
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.alignment = Engine::TextAlign::MiddleCenter;
+    label.wrap = false;
+    label.raycastTarget = false;
+    label.color = art.CurrentTheme().GetColor(ThemeColorName::ButtonTextColor);
+    // A pressed or disabled button shows it on its face; the rim stays white.
+    if (auto* control = button.GetComponent<Ui::Selectable>())
+        control->targetGraphic = &face;
+    return label;
 }
 
 DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string name,
@@ -64,7 +84,7 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
     title.fontSize = TitleFontSize;
     title.bold = true;
     title.alignment = Engine::TextAlign::MiddleCenter;
-    title.color = CurrentTheme(art).GetColor(ThemeColorName::MenuTextColor);
+    title.color = art.CurrentTheme().GetColor(ThemeColorName::MenuTextColor);
     title.raycastTarget = false;
     return {&root, &title};
 }

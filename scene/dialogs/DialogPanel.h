@@ -12,8 +12,9 @@
 #include <string>
 
 namespace Engine::Ui {
+class Image;
 class Label;
-}
+} // namespace Engine::Ui
 
 namespace Stackfall::Dialogs {
 
@@ -23,6 +24,9 @@ public:
     static constexpr float TitleBandHeight = 220;
     static constexpr int TitleFontSize = 76;
     static constexpr float BackdropAlpha = 0.55f;
+    static constexpr int ButtonFontSize = 50;
+    // The rim left around a button's face.
+    static constexpr float ButtonRim = 6;
 
     struct Parts {
         Engine::SceneObject* root = nullptr;
@@ -35,9 +39,14 @@ public:
     static Parts Build(Engine::SceneObject& parent, std::string name, Engine::Vector2 size,
                        const DialogArt& art);
     // A stretched image over the whole of `parent`, sliced when it has a sprite.
-    static void AddFace(Engine::SceneObject& parent, std::string name,
-                        const Engine::SpritePtr& sprite, const DialogArt& art,
-                        View::ThemeColorName colorName, float inset = 0);
+    static Engine::Ui::Image& AddFace(Engine::SceneObject& parent, std::string name,
+                                      const Engine::SpritePtr& sprite, const DialogArt& art,
+                                      View::ThemeColorName colorName, float inset = 0);
+    // The look of a dialog button on an object that has its rectangle and its control: a white
+    // rim (an image on the object itself), a face in the theme's button colour (the control's
+    // target graphic) and a centred label, returned.
+    static Engine::Ui::Label& AddButtonLook(Engine::SceneObject& button, const DialogArt& art,
+                                            int fontSize = ButtonFontSize);
 };
 
 } // namespace Stackfall::Dialogs

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Stackfall::Testing {
 
 class DialogScene : public ::testing::Test {
@@ -59,7 +61,8 @@ protected:
         backend.TapKey(key);
         Frames(2);
     }
-    void Tap(std::initializer_list<Engine::Key> keys) {
+    // Several keys down in the same frame (a gamepad button that sends two), up in the next.
+    void TapTogether(const std::vector<Engine::Key>& keys) {
         for (Engine::Key k : keys)
             backend.PressKey(k);
         scene.Frame();

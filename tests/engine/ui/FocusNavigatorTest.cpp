@@ -67,6 +67,8 @@ TEST(FocusNavigatorMoveTest, MovesSpatiallyThenWrapsInOrder) {
     const std::vector<Vector2> settings = {{0, 4},  {0, 3}, {-1, 2}, {1, 2},
                                            {-1, 1}, {1, 1}, {0, 0}};
     const std::vector<Vector2> column = {{0, 3}, {0, 2}, {0, 1}, {0, 0}};
+    // A row over a pair of narrow controls, with a button far below.
+    const std::vector<Vector2> spread = {{0, 170}, {-190, -75}, {190, -75}, {0, -440}};
     struct Case {
         const char* name;
         const std::vector<Vector2>* layout;
@@ -83,11 +85,12 @@ TEST(FocusNavigatorMoveTest, MovesSpatiallyThenWrapsInOrder) {
         {"no focus yet: the first", &column, std::nullopt, FocusCommand::Up, 0},
         {"a focus beyond the list: the first", &column, 9, FocusCommand::Down, 0},
         {"confirm keeps the focus", &column, 2, FocusCommand::Confirm, 2},
-        {"across the grid", &settings, 2, FocusCommand::Right, 3},
+        {"across the grid, not up to the nearer row", &settings, 2, FocusCommand::Right, 3},
         {"down the grid's right column", &settings, 3, FocusCommand::Down, 5},
         {"grid to the row below", &settings, 5, FocusCommand::Down, 6},
         {"row into the grid takes the first of a tie", &settings, 1, FocusCommand::Down, 2},
         {"back up out of the grid", &settings, 4, FocusCommand::Up, 2},
+        {"a near neighbour aside beats one far ahead", &spread, 0, FocusCommand::Down, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FocusNavigator::Move(*c.layout, c.from, c.command), c.to) << c.name;

@@ -1,0 +1,231 @@
+// DialogNavigator: which dialog is open, its controls, the focus and the focus ring.
+#include "Script/View/DialogNavigator.h"
+
+#include "Script/LevelCompletePanel.h"
+#include "Script/View/AlertButtonView.h"
+#include "Script/View/AlertView.h"
+#include "Script/View/SettingsView.h"
+#include "engine/core/Scene.h"
+#include "engine/render/BuiltinSprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace Stackfall::View {
+
+namespace Ui = Engine::Ui;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Ui::FocusCommand;
+
+namespace {
+
+bool IsShown(const Engine::Component* c) {
+    return c && c->Object().ActiveInHierarchy();
+}
+
+void AddControl(std::vector<Engine::SceneObject*>& out, Ui::Selectable* s) {
+    if (s)
+        out.push_back(&s->Object());
+}
+
+Vector2 CentreOf(const SceneObject& object) {
+    const auto* rect = object.GetComponent<Ui::Rect>();
+    if (!rect)
+        return {};
+    Engine::Vector3 corners[4];
+    rect->WorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+} // namespace
+
+// ---- which dialog, which controls ----
+
+DialogNavigator::Open DialogNavigator::OpenDialog() const {
+    if (IsShown(settingsView))
+        return Open::Settings;
+    if (IsShown(alertView))
+        return Open::Alert;
+    if (levelCompletePanel && levelCompletePanel->panel &&
+        levelCompletePanel->panel->ActiveInHierarchy())
+        return Open::Panel;
+    return Open::None;
+}
+
+bool DialogNavigator::AnyDialogOpen() const {
+    return OpenDialog() != Open::None;
+}
+
+unsigned DialogNavigator::ContentVersion(Open dialog) const {
+    return dialog == Open::Alert ? alertView->MenuVersion() : 0;
+}
+
+std::vector<DialogNavigator::Control> DialogNavigator::Controls(Open dialog) const {
+    std::vector<SceneObject*> objects;
+    switch (dialog) {
+    case Open::Settings: {
+        const SettingsView& v = *settingsView;
+        const std::initializer_list<Ui::Selectable*> order = {
+            v.musicToggle,       v.vibrationToggle, v.defaultThemeToggle, v.autumnThemeToggle,
+            v.summerThemeToggle, v.tealThemeToggle, v.closeButton};
+        for (Ui::Selectable* s : order)
+            AddControl(objects, s);
+        break;
+    }
+    case Open::Alert:
+        for (AlertButtonView* button : alertView->Buttons())
+            if (button->Button())
+                objects.push_back(&button->Button()->Object());
+        break;
+    case Open::Panel:
+        AddControl(objects, levelCompletePanel->nextLevelButton);
+        AddControl(objects, levelCompletePanel->restartLevelButton);
+        break;
+    case Open::None:
+        break;
+    }
+    // Only what a press would reach: shown and interactable.
+    std::vector<Control> controls;
+    for (SceneObject* object : objects) {
+        auto* selectable = object->GetComponent<Ui::Selectable>();
+        if (object->ActiveInHierarchy() && selectable && selectable->interactable)
+            controls.push_back({object, selectable});
+    }
+    return controls;
+}
+
+SceneObject* DialogNavigator::ClosingChoice(Open dialog) const {
+    if (dialog == Open::Settings)
+        return settingsView->closeButton ? &settingsView->closeButton->Object() : nullptr;
+    if (dialog != Open::Alert)
+        return nullptr;
+    SceneObject* choice = nullptr;
+    for (AlertButtonView* button : alertView->Buttons()) {
+        const auto id = alertView->ButtonTextID(*button);
+        if (id && button->Button() &&
+            std::find(closingChoices.begin(), closingChoices.end(), *id) != closingChoices.end())
+            choice = &button->Button()->Object();
+    }
+    return choice;
+}
+
+// ---- keys ----
+
+void DialogNavigator::Update() {
+    const Open dialog = OpenDialog();
+    const std::vector<Control> controls = Controls(dialog);
+    FollowDialog(dialog, controls);
+    if (dialog == Open::None)
+        return;
+
+    const FocusCommand command = Ui::FocusNavigator::ReadCommand(true);
+    switch (command) {
+    case FocusCommand::None:
+        break;
+    case FocusCommand::Confirm:
+        if (SceneObject* focused = _focused.Get())
+            Press(*focused);
+        break;
+    case FocusCommand::Back:
+        if (SceneObject* choice = ClosingChoice(dialog))
+            Press(*choice);
+        break;
+    default:
+        MoveFocus(controls, command);
+        break;
+    }
+}
+
+void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& controls) {
+    const unsigned version = dialog == Open::None ? 0 : ContentVersion(dialog);
+    const bool focusGone = std::none_of(controls.begin(), controls.end(), [&](const Control& c) {
+        return c.object == _focused.Get();
+    });
+    if (dialog != _open || version != _version || focusGone)
+        _focused = controls.empty() ? nullptr : controls.front().object;
+    _open = dialog;
+    _version = version;
+}
+
+void DialogNavigator::MoveFocus(const std::vector<Control>& controls, FocusCommand command) {
+    std::vector<Vector2> centres;
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        centres.push_back(CentreOf(*controls[i].object));
+        if (controls[i].object == _focused.Get())
+            current = i;
+    }
+    if (const auto next = Ui::FocusNavigator::Move(centres, current, command))
+        _focused = controls[*next].object;
+}
+
+void DialogNavigator::Press(SceneObject& control) {
+    std::vector<Ui::PointerTarget*> targets;
+    control.GetComponents(targets);
+    const Ui::PointerEvent event{CentreOf(control), 0};
+    for (auto* t : targets)
+        t->OnPointerDown(event);
+    for (auto* t : targets)
+        t->OnPointerUp(event);
+    for (auto* t : targets)
+        t->OnClick(event);
+}
+
+// ---- the focus ring ----
+
+void DialogNavigator::LateUpdate() {
+    PlaceRing();
+}
+
+SceneObject& DialogNavigator::Ring() {
+    if (SceneObject* ring = _ring.Get())
+        return *ring;
+    SceneObject& ring = Object().CreateChild("FocusRing");
+    auto& rect = ring.AddComponent<Ui::Rect>();
+    rect.Stretch();
+    rect.SetOffsetMin({-FocusRingMargin, -FocusRingMargin});
+    rect.SetOffsetMax({FocusRingMargin, FocusRingMargin});
+    // Four bars along the edges: left, right, bottom, top.
+    const struct {
+        const char* name;
+        Vector2 anchorMin, anchorMax, sizeDelta;
+    } bars[] = {{"Left", {0, 0}, {0, 1}, {FocusRingThickness, 0}},
+                {"Right", {1, 0}, {1, 1}, {FocusRingThickness, 0}},
+                {"Bottom", {0, 0}, {1, 0}, {0, FocusRingThickness}},
+                {"Top", {0, 1}, {1, 1}, {0, FocusRingThickness}}};
+    for (const auto& bar : bars) {
+        auto& barRect = ring.CreateChild(bar.name).AddComponent<Ui::Rect>();
+        barRect.SetAnchors(bar.anchorMin, bar.anchorMax);
+        barRect.pivot = {bar.anchorMin.x == bar.anchorMax.x ? bar.anchorMin.x : 0.5f,
+                         bar.anchorMin.y == bar.anchorMax.y ? bar.anchorMin.y : 0.5f};
+        barRect.anchoredPosition = {};
+        barRect.sizeDelta = bar.sizeDelta;
+        auto& image = barRect.Object().AddComponent<Ui::Image>();
+        image.sprite = Engine::BuiltinSprites::White();
+        image.color = focusColor;
+        image.raycastTarget = false;
+    }
+    _ring = &ring;
+    return ring;
+}
+
+void DialogNavigator::PlaceRing() {
+    SceneObject* focused = _open == Open::None ? nullptr : _focused.Get();
+    if (!focused) {
+        if (SceneObject* ring = _ring.Get())
+            ring->SetActive(false);
+        return;
+    }
+    SceneObject& ring = Ring();
+    if (ring.Parent() != focused)
+        ring.SetParent(focused, false);
+    ring.SetAsLastSibling();
+    ring.SetActive(true);
+}
+
+} // namespace Stackfall::View

@@ -1,0 +1,79 @@
+// DialogNavigator: keyboard and gamepad use of the play screen's dialogs. While a dialog is
+// open it shows a focus ring on one of its buttons or toggles; arrows and the D-pad move it,
+// Return, Space and the pad's A press the focused control, Escape, Start and the pad's B take
+// the dialog's closing choice: the alert dialog's "resume" or "close" button (the pause menu,
+// the background chooser), the settings dialog's close button. The game-over, level-complete
+// and play-offline menus have no closing choice: only a choice closes them.
+//
+// Keys that go down while a dialog is open are consumed, so the falling piece never sees
+// them. That only works when this component updates before the game controller reads its
+// keys: the play scene creates the navigator's object first (components update in creation
+// order) and wires the dialogs into it afterwards.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/ui/FocusNavigator.h"
+
+#include <string>
+#include <vector>
+
+class LevelCompletePanel;
+
+namespace Engine::Ui {
+class Selectable;
+}
+
+namespace Stackfall::View {
+
+class AlertView;
+class SettingsView;
+
+class DialogNavigator : public Engine::Component {
+public:
+    static constexpr float FocusRingThickness = 8;
+    static constexpr float FocusRingMargin = 10;
+
+    // Scene configuration; a missing dialog is simply never open. When several are open the
+    // settings dialog comes first, then the alert dialog, then the level-complete panel.
+    AlertView* alertView = nullptr;
+    SettingsView* settingsView = nullptr;
+    LevelCompletePanel* levelCompletePanel = nullptr;
+    // The alert buttons that Escape takes, by text identifier.
+    std::vector<std::string> closingChoices = {"resume", "close"};
+    Engine::Color focusColor = Engine::Color::Hex(0xFFD23F);
+
+    void Update() override;
+    void LateUpdate() override;
+
+    bool AnyDialogOpen() const;
+    // The control with the focus (null while no dialog is open).
+    Engine::SceneObject* Focused() const { return _focused.Get(); }
+
+private:
+    enum class Open { None, Settings, Alert, Panel };
+    struct Control {
+        Engine::SceneObject* object = nullptr;
+        Engine::Ui::Selectable* selectable = nullptr;
+    };
+
+    Open OpenDialog() const;
+    unsigned ContentVersion(Open dialog) const;
+    std::vector<Control> Controls(Open dialog) const;
+    Engine::SceneObject* ClosingChoice(Open dialog) const;
+    void FollowDialog(Open dialog, const std::vector<Control>& controls);
+    void MoveFocus(const std::vector<Control>& controls, Engine::Ui::FocusCommand command);
+    // Presses and releases the control as a tap would, so its own rules apply (interactable,
+    // toggle groups, press sounds).
+    static void Press(Engine::SceneObject& control);
+    void PlaceRing();
+    Engine::SceneObject& Ring();
+
+    Open _open = Open::None;
+    unsigned _version = 0;
+    Engine::Ref<Engine::SceneObject> _focused;
+    Engine::Ref<Engine::SceneObject> _ring;
+};
+
+} // namespace Stackfall::View

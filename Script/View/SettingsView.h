@@ -1,0 +1,60 @@
+// SettingsView: the settings dialog opened from the pause menu: music, vibration, one of four
+// colour themes, and a close button. Each change is written at once to Settings (which stores
+// it and announces it) and confirmed by a short sound. The panel and its controls are the
+// scene's; this class only wires them. The four theme toggles are grouped by the scene so that
+// exactly one is on.
+#pragma once
+
+#include "Script/Model/Settings.h"
+#include "engine/core/Component.h"
+
+#include <functional>
+
+namespace Engine::Ui {
+class Button;
+class Label;
+class Toggle;
+} // namespace Engine::Ui
+
+namespace Stackfall::Audio {
+class AudioPlayer;
+}
+
+namespace Stackfall::View {
+
+class SettingsView : public Engine::Component {
+public:
+    // Scene configuration. A missing reference skips what needs it.
+    Engine::Ui::Label* titleText = nullptr;
+    Engine::Ui::Toggle* musicToggle = nullptr;
+    Engine::Ui::Toggle* vibrationToggle = nullptr;
+    Engine::Ui::Label* themeText = nullptr;
+    Engine::Ui::Toggle* defaultThemeToggle = nullptr;
+    Engine::Ui::Toggle* autumnThemeToggle = nullptr;
+    Engine::Ui::Toggle* summerThemeToggle = nullptr;
+    Engine::Ui::Toggle* tealThemeToggle = nullptr;
+    // Its object also carries a PointerHandler, which plays the resume sound on the press.
+    Engine::Ui::Button* closeButton = nullptr;
+    Audio::AudioPlayer* audioPlayer = nullptr;
+
+    // Toggles take the stored values, then get their listeners; the dialog ends hidden.
+    void Awake() override;
+
+    // Remembers the callback (replacing an earlier one), run after the dialog has closed by
+    // its close button. The toggles are not refreshed here: this dialog is the only place where
+    // these settings change.
+    void Show(std::function<void()> onCloseCallback);
+    // Hides without running the callback.
+    void Hide();
+
+    void PlayToggleAudioClip(bool enabled);
+    void ConfigureThemeToggle(Engine::Ui::Toggle* themeToggle,
+                              Model::Settings::ThemeType themeType);
+
+private:
+    void Close();
+
+    std::function<void()> _onCloseCallback;
+};
+
+} // namespace Stackfall::View

@@ -1,0 +1,38 @@
+// SettingsViewBuilder: the play screen's settings dialog: a panel titled "settings" with the
+// music and vibration toggles, the "theme" caption over the four theme toggles (grouped: one
+// is on), and the close button with its PointerHandler. The dialog hides itself when it wakes.
+#pragma once
+
+#include "scene/dialogs/DialogArt.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
+
+namespace Stackfall::Audio {
+class AudioPlayer;
+}
+
+namespace Stackfall::View {
+class SettingsView;
+}
+
+namespace Stackfall::Dialogs {
+
+class SettingsViewBuilder {
+public:
+    static constexpr Engine::Vector2 PanelSize{900, 1240};
+    static constexpr Engine::Vector2 RowSize{720, 120};
+    static constexpr Engine::Vector2 ThemeToggleSize{340, 110};
+
+    SettingsViewBuilder() = delete;
+
+    // Builds the dialog (object "SettingsView") under `parent`, a canvas or an object under one.
+    static View::SettingsView& Build(Engine::SceneObject& parent, const DialogArt& art,
+                                     Audio::AudioPlayer* audioPlayer);
+
+private:
+    static View::SettingsView& BuildWired(Engine::SceneObject& parent, const DialogArt& art,
+                                          Audio::AudioPlayer* audioPlayer);
+};
+
+} // namespace Stackfall::Dialogs

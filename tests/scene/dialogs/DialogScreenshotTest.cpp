@@ -1,0 +1,163 @@
+// Renders every dialog in every theme through the headless rasteriser, over the game's art,
+// into one contact sheet per theme in $STACKFALL_SCREENSHOT_DIR, for people to look at;
+// skipped when the variable is not set.
+#include "support/TemporaryStorage.h"
+
+#include "Script/LevelCompletePanel.h"
+#include "Script/Model/Settings.h"
+#include "Script/View/AlertView.h"
+#include "Script/View/DialogNavigator.h"
+#include "Script/View/SettingsView.h"
+#include "scene/content/GameContent.h"
+#include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/SettingsViewBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace Stackfall;
+using Engine::SceneObject;
+
+constexpr int ShotWidth = 540, ShotHeight = 960;
+
+struct Shot {
+    const char* name;
+    // Opens the dialog; the navigator may be given a key to show a moved focus.
+    std::function<void(View::AlertView&, View::SettingsView&, LevelCompletePanel&)> open;
+};
+
+void Menu(View::AlertView& alert, std::string_view title,
+          std::initializer_list<std::string_view> ids, std::string_view onlineOnly = {}) {
+    alert.ClearButtons();
+    alert.SetTitle(title);
+    for (auto id : ids)
+        alert.AddButton(
+            id, [] {}, {}, true, id == onlineOnly);
+    alert.Show();
+}
+
+const Shot Shots[] = {
+    {"pause",
+     [](auto& a, auto&, auto&) {
+         Menu(a, "game-paused", {"resume", "new-game", "settings", "backgrounds"});
+     }},
+    {"game-over offline",
+     [](auto& a, auto&, auto&) {
+         Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
+         Menu(a, "game-finished", {"extra-life", "play-again"}, "extra-life");
+     }},
+    {"level complete, 2 stars",
+     [](auto& a, auto&, auto&) {
+         a.ClearButtons();
+         a.ClearStars();
+         a.SetTitle("level-complete");
+         a.Show();
+         a.ShowStars(2);
+         a.AddButton("next-level", [] {});
+         a.AddButton("restart-level", [] {});
+     }},
+    {"backgrounds",
+     [](auto& a, auto&, auto&) {
+         Menu(a, "backgrounds",
+              {"background1", "background2", "background3", "background4", "close"});
+     }},
+    {"play offline",
+     [](auto& a, auto&, auto&) {
+         Menu(a, "play-offline", {"yes", "no"});
+     }},
+    {"settings", [](auto&, auto& s, auto&) { s.Show({}); }},
+    {"level-complete panel", [](auto&, auto&, auto& p) { p.ShowPanel(); }},
+};
+
+Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, const Shot& shot) {
+    Engine::Time::Reset();
+    Engine::Input::Reset();
+    Engine::Device::Reset();
+    Engine::HeadlessOptions options;
+    options.screenSize = {ShotWidth, ShotHeight};
+    Engine::HeadlessBackend backend(options);
+    Engine::Scene scene(backend);
+    const View::Theme themes[] = {content.defaultTheme, content.autumnTheme, content.summerTheme,
+                                  content.tealTheme};
+    View::ThemeProvider themeProvider{themes[themeIndex]};
+    Model::Settings::SetTheme(static_cast<Model::Settings::ThemeType>(themeIndex));
+    Model::LocalizationProvider localization{std::make_shared<Model::Localization>()};
+
+    auto& navigator = scene.CreateObject("DialogNavigator").AddComponent<View::DialogNavigator>();
+    scene.CreateObject("Camera").AddComponent<Engine::Camera>().backgroundColor =
+        themes[themeIndex].gameBackgroundColor;
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Engine::Ui::Canvas>();
+    auto& picture = canvas.CreateChild("Background").AddComponent<Engine::Ui::Rect>();
+    picture.Stretch();
+    picture.Object().AddComponent<Engine::Ui::Image>().sprite =
+        content.backgrounds[std::size_t(themeIndex) % content.backgrounds.size()];
+
+    Dialogs::DialogArt art;
+    art.panel = content.panel;
+    art.panelBorder = content.panelBorder;
+    art.stars = content.stars;
+    art.themeProvider = &themeProvider;
+    art.localizationProvider = &localization;
+    auto& alert = Dialogs::AlertViewBuilder::Build(canvas, art);
+    auto& settings = Dialogs::SettingsViewBuilder::Build(canvas, art, nullptr);
+    auto& panel = scene.CreateObject("Panel").AddComponent<LevelCompletePanel>();
+    navigator.alertView = &alert;
+    navigator.settingsView = &settings;
+    navigator.levelCompletePanel = &panel;
+
+    scene.Frame();
+    shot.open(alert, settings, panel);
+    backend.TapKey(Engine::Key::Down); // shows the focus ring away from the first control
+    for (int i = 0; i < 90; ++i)
+        scene.Frame(); // stars grown
+    Engine::Texture frame(ShotWidth, ShotHeight);
+    Engine::SoftwareRasterizer::Draw(scene.LastDrawList(), frame);
+    return frame;
+}
+
+TEST(DialogScreenshots, WritesEveryDialogInEveryTheme) {
+    const char* dir = std::getenv("STACKFALL_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "STACKFALL_SCREENSHOT_DIR not set";
+    std::filesystem::create_directories(dir);
+    Testing::TemporaryStorage storage;
+    const auto content = Content::GameContent::Create("");
+    const char* themeNames[] = {"default", "autumn", "summer", "teal"};
+    constexpr int columns = 4;
+    constexpr int count = int(std::size(Shots));
+    constexpr int rows = (count + columns - 1) / columns;
+    for (int theme = 0; theme < 4; ++theme) {
+        Engine::Texture sheet(columns * ShotWidth, rows * ShotHeight);
+        for (int i = 0; i < count; ++i) {
+            const Engine::Texture shot = RenderShot(content, theme, Shots[i]);
+            const int x0 = (i % columns) * ShotWidth, y0 = (i / columns) * ShotHeight;
+            for (int y = 0; y < ShotHeight; ++y)
+                for (int x = 0; x < ShotWidth; ++x)
+                    sheet.At(x0 + x, y0 + y) = shot.At(x, y);
+        }
+        const auto path =
+            (std::filesystem::path(dir) / (std::string("dialogs_") + themeNames[theme] + ".png"))
+                .string();
+        EXPECT_TRUE(Engine::ImageFile::SavePng(sheet, path)) << path;
+    }
+}
+
+} // namespace
