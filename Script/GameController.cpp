@@ -188,8 +188,6 @@ void GameController::OnBlockRemoved(const std::shared_ptr<Model::Block>& /*block
 }
 
 void GameController::OnPieceFallen() {
-    // A new lock is a new turn: its own multi-row clearing is celebrated, even right after one.
-    effectPlayedThisTurn = false;
     if (audioPlayer)
         audioPlayer->PlayPieceDropClip();
     if (gameConfig && gameConfig->boardView)

@@ -322,7 +322,7 @@ TEST_F(GameControllerTest, TheLastLifeEndsTheGameOnceAndHoldsPlay) {
     EXPECT_EQ(Saved(), GameState(40, 2, 0, 0, GamePhase::GameOver));
 }
 
-TEST_F(GameControllerTest, AMultiRowClearIsCelebratedOnceEachTime) {
+TEST_F(GameControllerTest, AMultiRowClearIsCelebratedOnce) {
     Create();
     const int vibrationsBefore = Engine::Device::VibrationCount();
     ArrangeDoubleClear();
@@ -336,11 +336,12 @@ TEST_F(GameControllerTest, AMultiRowClearIsCelebratedOnceEachTime) {
     Frames(30);
     EXPECT_EQ(sound.audio.OneShotCount("levelUp"), 1) << "not repeated while the count stays";
 
-    // The very next lock clears two rows again: celebrated as well.
+    // The very next lock clears two rows again: the count never dropped below two in
+    // between, so the celebration is not repeated.
     ArrangeDoubleClear();
     PressKey(Key::Space);
     Frame();
-    EXPECT_EQ(sound.audio.OneShotCount("levelUp"), 2);
+    EXPECT_EQ(sound.audio.OneShotCount("levelUp"), 1);
 
     // A single row is no celebration.
     auto& board = TheBoard();
@@ -350,7 +351,7 @@ TEST_F(GameControllerTest, AMultiRowClearIsCelebratedOnceEachTime) {
     PressKey(Key::Space);
     Frame();
     EXPECT_EQ(TheGame().Board().LinesRemovedThisTurn, 1);
-    EXPECT_EQ(sound.audio.OneShotCount("levelUp"), 2);
+    EXPECT_EQ(sound.audio.OneShotCount("levelUp"), 1);
     EXPECT_FALSE(controller->effectPlayedThisTurn);
 }
 
