@@ -14,10 +14,10 @@
 
 #include <cxxabi.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -35,9 +35,8 @@ public:
     // One slot per instance, in creation order; null where the instance lacks a T.
     const std::vector<T*>& Items() const { return _items; }
     // The items whose own active flag is on, in slot order, filtered while iterated.
-    auto ActiveItems() const {
-        return _items | std::views::filter([](T* item) { return IsInUse(item); });
-    }
+    class ActiveRange;
+    ActiveRange ActiveItems() const { return ActiveRange(_items); }
 
     // Shows a free item and returns it, or restarts one that is in use; null only for a pool
     // without slots.
@@ -53,6 +52,48 @@ private:
     static std::string SimpleTypeName();
 
     std::vector<T*> _items;
+};
+
+// A forward range over the slots that skips those not in use. (Written out rather than a
+// std::views::filter, which clang 14 cannot compile with this standard library.)
+template <typename T> class GameObjectPool<T>::ActiveRange {
+public:
+    class Iterator {
+    public:
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const std::vector<T*>* items, std::size_t index) : _items(items), _index(index) {
+            SkipUnused();
+        }
+        T* operator*() const { return (*_items)[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            SkipUnused();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _index == other._index; }
+
+    private:
+        void SkipUnused() {
+            while (_index < _items->size() && !IsInUse((*_items)[_index]))
+                ++_index;
+        }
+        const std::vector<T*>* _items = nullptr;
+        std::size_t _index = 0;
+    };
+
+    explicit ActiveRange(const std::vector<T*>& items) : _items(&items) {}
+    Iterator begin() const { return Iterator(_items, 0); }
+    Iterator end() const { return Iterator(_items, _items->size()); }
+
+private:
+    const std::vector<T*>* _items;
 };
 
 template <typename T>

@@ -105,7 +105,8 @@ TEST_F(BoardViewTest, BlocksAndShadowArePlacedByCellWithTheShadowBehind) {
     ASSERT_EQ(shown.size(), 9u) << "four shadow cells, one settled block, four piece blocks";
     // The shadow takes its views first: rows 0 to 3 of column 0, one unit deep.
     for (int i = 0; i < 4; ++i) {
-        ExpectNear(shown[i]->Object().localPosition, {-225, -475 + 50.0f * i, 1}, "shadow cell");
+        ExpectNear(shown[i]->Object().localPosition,
+                   {-225, -475 + 50.0f * static_cast<float>(i), 1}, "shadow cell");
         EXPECT_EQ(shown[i]->Renderer()->sprite, view.shadowBlockSprite);
     }
     ASSERT_NE(settled->View, nullptr);
