@@ -1,6 +1,8 @@
 // DialogPanel: backdrop, panel, rim and title.
 #include "scene/dialogs/DialogPanel.h"
 
+#include "Script/View/ImageView.h"
+#include "Script/View/TextView.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,11 +33,42 @@ Ui::Image& DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
     image.type = Ui::ImageType::Sliced;
     image.color = art.CurrentTheme().GetColor(colorName);
     image.raycastTarget = false;
+    auto& themed = rect.Object().AddComponent<View::ImageView>();
+    themed.themeProvider = art.themeProvider;
+    themed.image = &image;
+    themed.colorName = colorName;
     return image;
 }
 
+Ui::Label& DialogPanel::AddPlainLabel(Engine::SceneObject& object, int fontSize) {
+    auto& label = object.AddComponent<Ui::Label>();
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.alignment = Engine::TextAlign::MiddleCenter;
+    label.wrap = false;
+    label.raycastTarget = false;
+    return label;
+}
+
+Ui::Label& DialogPanel::AddLabel(Engine::SceneObject& object, const DialogArt& art,
+                                 ThemeColorName colorName, int fontSize,
+                                 std::optional<std::string_view> textID) {
+    Ui::Label& label = AddPlainLabel(object, fontSize);
+    label.color = art.CurrentTheme().GetColor(colorName);
+    if (textID)
+        label.text = art.Text(*textID);
+    auto& themed = object.AddComponent<View::TextView>();
+    themed.themeProvider = art.themeProvider;
+    themed.localizationProvider = art.localizationProvider;
+    themed.text = &label;
+    themed.colorName = colorName;
+    if (textID)
+        themed.textID = std::string(*textID);
+    return label;
+}
+
 Ui::Label& DialogPanel::AddButtonLook(Engine::SceneObject& button, const DialogArt& art,
-                                      int fontSize) {
+                                      std::optional<std::string_view> textID, int fontSize) {
     auto& rim = button.AddComponent<Ui::Image>();
     rim.sprite = Engine::BuiltinSprites::UiBackground();
     rim.type = Ui::ImageType::Sliced;
@@ -43,13 +76,8 @@ Ui::Label& DialogPanel::AddButtonLook(Engine::SceneObject& button, const DialogA
         AddFace(button, "Face", art.panel, art, ThemeColorName::ButtonBackgroundColor, ButtonRim);
     auto& labelRect = button.CreateChild("Text").AddComponent<Ui::Rect>();
     labelRect.Stretch();
-    auto& label = labelRect.Object().AddComponent<Ui::Label>();
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.alignment = Engine::TextAlign::MiddleCenter;
-    label.wrap = false;
-    label.raycastTarget = false;
-    label.color = art.CurrentTheme().GetColor(ThemeColorName::ButtonTextColor);
+    Ui::Label& label =
+        AddLabel(labelRect.Object(), art, ThemeColorName::ButtonTextColor, fontSize, textID);
     // A pressed or disabled button shows it on its face; the rim stays white.
     if (auto* control = button.GetComponent<Ui::Selectable>())
         control->targetGraphic = &face;
@@ -57,7 +85,8 @@ Ui::Label& DialogPanel::AddButtonLook(Engine::SceneObject& button, const DialogA
 }
 
 DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string name,
-                                      Engine::Vector2 size, const DialogArt& art) {
+                                      Engine::Vector2 size, const DialogArt& art,
+                                      std::optional<std::string_view> titleTextID) {
     auto& root = parent.CreateChild(std::move(name));
     auto& rect = root.AddComponent<Ui::Rect>();
     rect.sizeDelta = size;
@@ -80,12 +109,8 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
     titleRect.pivot = {0.5f, 1};
     titleRect.anchoredPosition = {0, 0};
     titleRect.sizeDelta = {-80, TitleBandHeight};
-    auto& title = titleRect.Object().AddComponent<Ui::Label>();
-    title.fontSize = TitleFontSize;
-    title.bold = true;
-    title.alignment = Engine::TextAlign::MiddleCenter;
-    title.color = art.CurrentTheme().GetColor(ThemeColorName::MenuTextColor);
-    title.raycastTarget = false;
+    Ui::Label& title = AddLabel(titleRect.Object(), art, ThemeColorName::MenuTextColor,
+                                TitleFontSize, titleTextID);
     return {&root, &title};
 }
 

@@ -9,7 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine::Ui {
 class Image;
@@ -35,10 +37,11 @@ public:
 
     DialogPanel() = delete;
 
-    // A centred panel of `size` under `parent` (a canvas or an object under one).
+    // A centred panel of `size` under `parent` (a canvas or an object under one). Its colours
+    // follow the theme; a title identifier fixes the title's text, else the dialog sets it.
     static Parts Build(Engine::SceneObject& parent, std::string name, Engine::Vector2 size,
-                       const DialogArt& art);
-    // A stretched image over the whole of `parent`, sliced when it has a sprite.
+                       const DialogArt& art, std::optional<std::string_view> titleTextID = {});
+    // A stretched, sliced image over `parent` (inset on every side) in a theme colour.
     static Engine::Ui::Image& AddFace(Engine::SceneObject& parent, std::string name,
                                       const Engine::SpritePtr& sprite, const DialogArt& art,
                                       View::ThemeColorName colorName, float inset = 0);
@@ -46,7 +49,15 @@ public:
     // rim (an image on the object itself), a face in the theme's button colour (the control's
     // target graphic) and a centred label, returned.
     static Engine::Ui::Label& AddButtonLook(Engine::SceneObject& button, const DialogArt& art,
+                                            std::optional<std::string_view> textID = {},
                                             int fontSize = ButtonFontSize);
+    // A centred bold label on `object`, one line.
+    static Engine::Ui::Label& AddPlainLabel(Engine::SceneObject& object, int fontSize);
+    // The same in a theme colour; with an identifier its text follows
+    // the localization.
+    static Engine::Ui::Label& AddLabel(Engine::SceneObject& object, const DialogArt& art,
+                                       View::ThemeColorName colorName, int fontSize,
+                                       std::optional<std::string_view> textID = {});
 };
 
 } // namespace Stackfall::Dialogs

@@ -4,6 +4,7 @@
 #include "Script/Model/TextID.h"
 #include "Script/Shared/PointerHandler.h"
 #include "Script/View/SettingsView.h"
+#include "Script/View/ToggleView.h"
 #include "scene/dialogs/DialogPanel.h"
 
 #include "engine/core/Scene.h"
@@ -32,7 +33,12 @@ constexpr float ThemeCaptionY = 45;
 constexpr float ThemeRowY[] = {-75, -215};
 constexpr float ThemeColumnX[] = {-190, 190};
 constexpr float CloseY = -440;
-constexpr int ToggleFontSize = 46;
+constexpr int RowFontSize = 46;
+constexpr int ThemeFontSize = 40;
+constexpr float CheckSize = 44;
+constexpr float CheckInset = 36; // from the toggle's right edge to the tick's centre
+// The label keeps clear of the tick on both sides, so it stays centred.
+constexpr float LabelMargin = CheckInset + CheckSize / 2;
 constexpr int CaptionFontSize = 48;
 
 Ui::Rect& PlacedChild(SceneObject& parent, std::string name, Vector2 position, Vector2 size) {
@@ -42,38 +48,64 @@ Ui::Rect& PlacedChild(SceneObject& parent, std::string name, Vector2 position, V
     return rect;
 }
 
-Ui::Label& AddLabel(SceneObject& object, std::string text, int fontSize, Engine::Color color) {
-    auto& label = object.AddComponent<Ui::Label>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.bold = true;
-    label.alignment = Engine::TextAlign::MiddleCenter;
-    label.wrap = false;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
+Ui::Image& StretchedImage(SceneObject& parent, std::string name, const Engine::SpritePtr& sprite,
+                          float inset) {
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
+    rect.Stretch();
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+    auto& image = rect.Object().AddComponent<Ui::Image>();
+    image.sprite = sprite ? sprite : Engine::BuiltinSprites::UiBackground();
+    image.type = Ui::ImageType::Sliced;
+    image.raycastTarget = false;
+    return image;
 }
 
-// A pill that reads as an outline while off and fills with the button colour while on.
+// A pill: an outline in the theme's toggle colours while off, filled and ticked while on.
 Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view textID,
-                        Vector2 position, Vector2 size, const DialogArt& art) {
+                        Vector2 position, Vector2 size, int fontSize, const DialogArt& art) {
     SceneObject& object = PlacedChild(parent, std::move(name), position, size).Object();
-    auto& rim = object.AddComponent<Ui::Image>();
-    rim.sprite = Engine::BuiltinSprites::UiBackground();
-    rim.type = Ui::ImageType::Sliced;
+    auto& border = object.AddComponent<Ui::Image>();
+    border.sprite = Engine::BuiltinSprites::UiBackground();
+    border.type = Ui::ImageType::Sliced;
     auto& toggle = object.AddComponent<Ui::Toggle>();
-    const View::Theme theme = art.CurrentTheme();
-    DialogPanel::AddFace(object, "Off", art.panel, art, ThemeColorName::MenuBackgroundColor,
+    toggle.targetGraphic = &border;
+    // The toggle's own background is see-through while off: the panel's colour shows inside
+    // the outline.
+    DialogPanel::AddFace(object, "Inside", art.panel, art, ThemeColorName::MenuBackgroundColor,
                          DialogPanel::ButtonRim);
-    Ui::Image& on =
-        DialogPanel::AddFace(object, "On", art.panel, art, ThemeColorName::ButtonBackgroundColor,
-                             DialogPanel::ButtonRim);
-    on.color = theme.toggleBackgroundColorSelected;
-    toggle.graphic = &on;
-    toggle.targetGraphic = &rim;
+    Ui::Image& background = StretchedImage(object, "Background", art.panel, DialogPanel::ButtonRim);
+
+    auto& iconRect =
+        PlacedChild(object, "Check", {size.x / 2 - CheckInset, 0}, {CheckSize, CheckSize});
+    auto& icon = iconRect.Object().AddComponent<Ui::Image>();
+    icon.sprite = Engine::BuiltinSprites::Checkmark();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    toggle.graphic = &icon;
+
     auto& labelRect = object.CreateChild("Text").AddComponent<Ui::Rect>();
     labelRect.Stretch();
-    AddLabel(labelRect.Object(), art.Text(textID), ToggleFontSize, theme.toggleTextColor);
+    labelRect.SetOffsetMin({LabelMargin, 0});
+    labelRect.SetOffsetMax({-LabelMargin, 0});
+    Ui::Label& label = DialogPanel::AddPlainLabel(labelRect.Object(), fontSize);
+    label.text = art.Text(textID);
+
+    auto& view = object.AddComponent<View::ToggleView>();
+    view.toggle = &toggle;
+    view.label = &label;
+    view.textID = std::string(textID);
+    view.backgroundImage = &background;
+    view.borderImage = &border;
+    view.iconImage = &icon;
+    view.themeProvider = art.themeProvider;
+    view.localizationProvider = art.localizationProvider;
+    // Until the first frame's update: the look of "off" in the current theme.
+    const View::Theme theme = art.CurrentTheme();
+    background.color = theme.toggleBackgroundColor;
+    border.color = theme.toggleBorderColor;
+    icon.color = theme.toggleIconColor;
+    label.color = theme.toggleTextColor;
     return toggle;
 }
 
@@ -83,7 +115,7 @@ Ui::Button& BuildCloseButton(SceneObject& parent, const DialogArt& art) {
             .Object();
     auto& button = object.AddComponent<Ui::Button>();
     object.AddComponent<Shared::PointerHandler>();
-    DialogPanel::AddButtonLook(object, art).text = art.Text(TextID::Close);
+    DialogPanel::AddButtonLook(object, art, TextID::Close);
     return button;
 }
 
@@ -99,17 +131,18 @@ View::SettingsView& SettingsViewBuilder::Build(SceneObject& parent, const Dialog
 
 View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const DialogArt& art,
                                                     Audio::AudioPlayer* audioPlayer) {
-    const DialogPanel::Parts panel = DialogPanel::Build(parent, "SettingsView", PanelSize, art);
+    const DialogPanel::Parts panel =
+        DialogPanel::Build(parent, "SettingsView", PanelSize, art, TextID::Settings);
     SceneObject& root = *panel.root;
-    panel.title->text = art.Text(TextID::Settings);
-    const Engine::Color textColor = art.CurrentTheme().GetColor(ThemeColorName::MenuTextColor);
 
-    Ui::Toggle& music = BuildToggle(root, "MusicToggle", TextID::Music, {0, MusicY}, RowSize, art);
-    Ui::Toggle& vibration =
-        BuildToggle(root, "VibrationToggle", TextID::Vibration, {0, VibrationY}, RowSize, art);
+    Ui::Toggle& music =
+        BuildToggle(root, "MusicToggle", TextID::Music, {0, MusicY}, RowSize, RowFontSize, art);
+    Ui::Toggle& vibration = BuildToggle(root, "VibrationToggle", TextID::Vibration, {0, VibrationY},
+                                        RowSize, RowFontSize, art);
     SceneObject& caption =
         PlacedChild(root, "ThemeText", {0, ThemeCaptionY}, {RowSize.x, 80}).Object();
-    Ui::Label& themeText = AddLabel(caption, art.Text(TextID::Theme), CaptionFontSize, textColor);
+    Ui::Label& themeText = DialogPanel::AddLabel(caption, art, ThemeColorName::MenuTextColor,
+                                                 CaptionFontSize, TextID::Theme);
 
     SceneObject& themes = PlacedChild(root, "ThemeToggles", {0, 0}, {0, 0}).Object();
     auto& group = themes.AddComponent<Ui::ToggleGroup>();
@@ -125,7 +158,7 @@ View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const D
     for (int i = 0; i < 4; ++i) {
         const Vector2 position{ThemeColumnX[i % 2], ThemeRowY[i / 2]};
         themeToggles[i] = &BuildToggle(themes, entries[i].name, entries[i].textID, position,
-                                       ThemeToggleSize, art);
+                                       ThemeToggleSize, ThemeFontSize, art);
         themeToggles[i]->SetGroup(&group);
     }
     Ui::Button& close = BuildCloseButton(root, art);

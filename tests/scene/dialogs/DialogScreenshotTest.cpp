@@ -9,8 +9,7 @@
 #include "Script/View/DialogNavigator.h"
 #include "Script/View/SettingsView.h"
 #include "scene/content/GameContent.h"
-#include "scene/dialogs/AlertViewBuilder.h"
-#include "scene/dialogs/SettingsViewBuilder.h"
+#include "scene/dialogs/PlayDialogs.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -100,7 +99,7 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
     Model::Settings::SetTheme(static_cast<Model::Settings::ThemeType>(themeIndex));
     Model::LocalizationProvider localization{std::make_shared<Model::Localization>()};
 
-    auto& navigator = scene.CreateObject("DialogNavigator").AddComponent<View::DialogNavigator>();
+    auto& navigator = Dialogs::PlayDialogs::CreateNavigator(scene);
     scene.CreateObject("Camera").AddComponent<Engine::Camera>().backgroundColor =
         themes[themeIndex].gameBackgroundColor;
     SceneObject& canvas = scene.CreateObject("Canvas");
@@ -110,17 +109,12 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
     picture.Object().AddComponent<Engine::Ui::Image>().sprite =
         content.backgrounds[std::size_t(themeIndex) % content.backgrounds.size()];
 
-    Dialogs::DialogArt art;
-    art.panel = content.panel;
-    art.panelBorder = content.panelBorder;
-    art.stars = content.stars;
-    art.themeProvider = &themeProvider;
-    art.localizationProvider = &localization;
-    auto& alert = Dialogs::AlertViewBuilder::Build(canvas, art);
-    auto& settings = Dialogs::SettingsViewBuilder::Build(canvas, art, nullptr);
+    const Dialogs::PlayDialogs dialogs = Dialogs::PlayDialogs::Build(
+        scene, Dialogs::PlayDialogs::ArtFrom(content, &themeProvider, &localization), nullptr,
+        navigator, 10);
+    auto& alert = *dialogs.alertView;
+    auto& settings = *dialogs.settingsView;
     auto& panel = scene.CreateObject("Panel").AddComponent<LevelCompletePanel>();
-    navigator.alertView = &alert;
-    navigator.settingsView = &settings;
     navigator.levelCompletePanel = &panel;
 
     scene.Frame();

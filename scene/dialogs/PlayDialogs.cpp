@@ -1,0 +1,47 @@
+// PlayDialogs: the dialog canvas, its dialogs and the navigator.
+#include "scene/dialogs/PlayDialogs.h"
+
+#include "Script/View/DialogNavigator.h"
+#include "scene/content/GameContent.h"
+#include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/SettingsViewBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace Stackfall::Dialogs {
+
+View::DialogNavigator& PlayDialogs::CreateNavigator(Engine::Scene& scene) {
+    return scene.CreateObject("DialogNavigator").AddComponent<View::DialogNavigator>();
+}
+
+PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
+                               Audio::AudioPlayer* audioPlayer, View::DialogNavigator& navigator,
+                               int sortingOrder) {
+    PlayDialogs dialogs;
+    scene.Build([&] {
+        Engine::SceneObject& object = scene.CreateObject("DialogCanvas");
+        dialogs.canvas = &object.AddComponent<Engine::Ui::Canvas>();
+        dialogs.canvas->sortingOrder = sortingOrder;
+        dialogs.alertView = &AlertViewBuilder::Build(object, art);
+        dialogs.settingsView = &SettingsViewBuilder::Build(object, art, audioPlayer);
+        navigator.alertView = dialogs.alertView;
+        navigator.settingsView = dialogs.settingsView;
+        dialogs.navigator = &navigator;
+    });
+    return dialogs;
+}
+
+DialogArt PlayDialogs::ArtFrom(const Content::GameContent& content,
+                               View::ThemeProvider* themeProvider,
+                               Model::LocalizationProvider* localizationProvider) {
+    DialogArt art;
+    art.panel = content.panel;
+    art.panelBorder = content.panelBorder;
+    art.stars = content.stars;
+    art.themeProvider = themeProvider;
+    art.localizationProvider = localizationProvider;
+    return art;
+}
+
+} // namespace Stackfall::Dialogs

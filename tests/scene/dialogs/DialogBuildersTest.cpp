@@ -1,0 +1,78 @@
+// The built dialogs: their colours follow the theme in use, and an open dialog keeps pointer
+// presses from whatever lies behind it.
+#include "Script/View/DialogScene.h"
+
+#include "Script/View/AlertButtonView.h"
+#include "Script/View/AlertView.h"
+#include "Script/View/SettingsView.h"
+#include "scene/content/Themes.h"
+#include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/SettingsViewBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using namespace Stackfall;
+using Engine::SceneObject;
+
+class DialogBuildersTest : public Testing::DialogScene {
+protected:
+    View::ThemeProvider themes{Content::Themes::Default()};
+    Dialogs::DialogArt art = [this] {
+        Dialogs::DialogArt a;
+        a.themeProvider = &themes;
+        return a;
+    }();
+    static Engine::Color ColorOf(SceneObject& object) {
+        return object.GetComponent<Engine::Ui::Image>()->color;
+    }
+};
+
+TEST_F(DialogBuildersTest, ColoursFollowTheThemeInUse) {
+    View::AlertView& alert = Dialogs::AlertViewBuilder::Build(canvas, art);
+    View::SettingsView& settings = Dialogs::SettingsViewBuilder::Build(canvas, art, nullptr);
+    alert.ClearButtons();
+    alert.AddButton("resume", {});
+    alert.Show();
+    settings.Show({});
+    Frames();
+    themes.currentTheme = Content::Themes::Teal();
+    Frames();
+    const View::Theme& teal = themes.currentTheme;
+    EXPECT_EQ(ColorOf(*alert.Object().FindChild("Panel")), teal.menuBackgroundColor);
+    EXPECT_EQ(ColorOf(*alert.Buttons()[0]->Object().FindChild("Face")), teal.buttonBackgroundColor);
+    EXPECT_EQ(alert.titleText->color, teal.menuTextColor);
+    EXPECT_EQ(alert.Buttons()[0]->Text()->color, teal.buttonTextColor);
+    EXPECT_EQ(ColorOf(*settings.Object().FindChild("Panel")), teal.menuBackgroundColor);
+    SceneObject& music = settings.musicToggle->Object();
+    const bool on = settings.musicToggle->IsOn();
+    EXPECT_EQ(ColorOf(*music.FindChild("Background")),
+              on ? teal.toggleBackgroundColorSelected : teal.toggleBackgroundColor);
+}
+
+TEST_F(DialogBuildersTest, AnOpenDialogKeepsPressesFromWhatLiesBehind) {
+    // An on-screen button near the bottom of the screen, outside the dialog's panel.
+    auto& behind = canvas.CreateChild("Behind").AddComponent<Engine::Ui::Rect>();
+    behind.anchoredPosition = {0, -850};
+    behind.sizeDelta = {300, 150};
+    behind.Object().AddComponent<Engine::Ui::Image>();
+    auto& button = behind.Object().AddComponent<Engine::Ui::Button>();
+    int presses = 0;
+    button.onClick.Add([&] { ++presses; });
+    View::AlertView& alert = Dialogs::AlertViewBuilder::Build(canvas, art);
+    Frames();
+    Click(behind.Object());
+    EXPECT_EQ(presses, 1);
+    alert.ClearButtons();
+    alert.AddButton("resume", {});
+    alert.Show();
+    Frames();
+    Click(behind.Object());
+    EXPECT_EQ(presses, 1);
+}
+
+} // namespace
