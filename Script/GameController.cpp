@@ -10,6 +10,7 @@
 #include "Script/GameEffectsManager.h"
 #include "Script/GameState.h"
 #include "Script/LifeManagerUI.h"
+#include "Script/Model/BalancedRandomPieceProvider.h"
 #include "Script/Model/Settings.h"
 #include "Script/SaveManager.h"
 #include "Script/View/BoardView.h"
@@ -61,7 +62,10 @@ void GameController::OnDestroy() {
 void GameController::InitializeGame() {
     if (_game)
         return;
-    _board = std::make_unique<Model::Board>(BoardColumns, BoardRows);
+    _board = pieceSeed ? std::make_unique<Model::Board>(
+                             BoardColumns, BoardRows,
+                             std::make_shared<Model::BalancedRandomPieceProvider>(*pieceSeed))
+                       : std::make_unique<Model::Board>(BoardColumns, BoardRows);
     // A scene without its view references still plays; nothing is drawn.
     View::BoardView* boardView = gameConfig ? gameConfig->boardView : nullptr;
     if (boardView)

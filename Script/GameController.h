@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     GameEffectsManager* effectsManager = nullptr;
     const Model::Localization* localization = nullptr; // held for the scene; not read here
     std::vector<Engine::SpritePtr> starSprites;        // held for the scene; not read here
+    // The deal of pieces: a seed makes it the same on every run (demos, tests, benchmarks);
+    // none deals a new one each run.
+    std::optional<std::uint32_t> pieceSeed;
 
     // Run-time state.
     // A dialog of the controller is open or about to open.

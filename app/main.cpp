@@ -1,34 +1,73 @@
-// The desktop program: command line, where data lives, and the frame loop. Today it runs the
-// game headless (--headless), optionally played by the built-in player (--autoplay), and
-// prints a one-line summary; the window comes with the SDL backend.
-#include "engine/core/Time.h"
+// The desktop program: the command line, where data lives, the platform (an SDL window, or the
+// headless backend on a virtual 60 fps clock), the play scene and the frame loop.
+//
+// Stopping: closing the window, --frames N, SIGTERM and SIGINT all end the same way, with the
+// application's quit delivered to the scene (the game is saved) before the scene goes.
+#include "Script/Game.h"
+#include "Script/GameController.h"
+#include "Script/LifeManagerUI.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "scene/AutoplaySession.h"
+#include "scene/AutoPlayer.h"
+#include "scene/PlayScene.h"
+#include "scene/content/GameContent.h"
+#include "scene/content/SpanishLocalization.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// Exit status when the requested mode is not available in this build.
-constexpr int ExitModeUnavailable = 2;
+// Exit status when no window can be opened.
+constexpr int ExitNoDisplay = 2;
+// Headless runs without --frames stop after this many frames.
+constexpr long long DefaultHeadlessFrames = 600;
 // About 190 days of frames at 60 per second.
 constexpr long long MaxFrames = 1000000000;
 
 struct Options {
     std::string dataDir;
+    std::string assetsDir = "assets";
     bool headless = false;
     bool autoplay = false;
-    long long frames = 600;
-    std::uint32_t seed = 0;
-    bool seeded = false;
+    std::optional<long long> frames;
+    std::string screenshot;
+    std::optional<std::uint32_t> seed;
+    bool offline = false;
+    std::string lang;
 };
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+void InstallStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 void InstallStorage(const Options& options) {
     if (!options.dataDir.empty())
@@ -36,51 +75,146 @@ void InstallStorage(const Options& options) {
     Engine::Storage::Preferences::UseFolder(Engine::Storage::ConfigFolder());
 }
 
-int RunHeadless(const Options& options) {
-    Engine::Time::Reset();
-    Engine::Time::SetTargetFrameRate(60);
-    Stackfall::AutoplaySession session(options.seeded ? std::optional(options.seed) : std::nullopt);
-    for (long long frame = 0; frame < options.frames; ++frame)
-        session.RunFrame(options.autoplay);
-    std::puts(session.Summary().c_str());
-    return 0;
+// --lang, else the first language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+bool WantsSpanish(const std::string& lang) {
+    if (!lang.empty())
+        return lang == "es";
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::string_view(value).starts_with("es");
+    }
+    return false;
 }
 
-int Run(int argc, char** argv) {
+std::shared_ptr<const Stackfall::Model::Localization> Texts(const Options& options) {
+    if (WantsSpanish(options.lang))
+        return std::make_shared<const Stackfall::Model::Localization>(
+            Stackfall::Content::SpanishLocalization());
+    return std::make_shared<const Stackfall::Model::Localization>();
+}
+
+std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string& error) {
+    if (options.headless)
+        return std::make_unique<Engine::HeadlessBackend>();
+    return Engine::SdlBackend::Create(Engine::SdlOptions{}, error);
+}
+
+// "score=<n> lines=<n> level=<n> games=<n> frames=<n> lives=<n>" of the game in progress.
+std::string Summary(const Stackfall::PlayScene& play, long long frames) {
+    const Stackfall::Game* game = play.controller ? play.controller->GetGame() : nullptr;
+    const int score = game && game->Score ? game->Score->Value : 0;
+    const int lines = game && game->Level ? game->Level->Lines : 0;
+    const int level = game && game->Level ? game->Level->Number() : 1;
+    const int games = play.autoPlayer ? play.autoPlayer->GamesStarted() : 1;
+    const int lives = play.lives ? play.lives->currentLives : 0;
+    return fmt::format("score={0} lines={1} level={2} games={3} frames={4} lives={5}", score, lines,
+                       level, games, frames, lives);
+}
+
+bool ShouldStop(const Engine::Scene& scene) {
+    return stopSignal != 0 || scene.QuitRequested() || Engine::Device::QuitRequested();
+}
+
+// Runs frames until the window closes, a stop signal comes or `frames` have run, then
+// delivers the application's quit unless the window's close already did. Returns the frames.
+long long RunFrames(Engine::Scene& scene, Engine::Backend& backend, long long frames) {
+    auto* window = dynamic_cast<Engine::SdlBackend*>(&backend);
+    long long done = 0;
+    try {
+        while (!ShouldStop(scene) && done < frames) {
+            scene.Frame();
+            ++done;
+            if (window && Engine::Input::KeyDown(Engine::Key::F11))
+                window->ToggleFullscreen();
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
+    }
+    if (!scene.QuitRequested())
+        scene.SendAppEvent(Engine::AppEvent::Quit);
+    return done;
+}
+
+int Run(const Options& options) {
+    InstallStorage(options);
+    if (options.offline)
+        Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
+    if (options.seed)
+        Engine::Random::Seed(*options.seed);
+
+    std::string error;
+    auto backend = OpenBackend(options, error);
+    if (!backend) {
+        std::fprintf(stderr,
+                     "stackfall: cannot open the game window: %s\n"
+                     "Without a display, run it with --headless (see --help).\n",
+                     error.c_str());
+        return ExitNoDisplay;
+    }
+
+    auto content = std::make_shared<const Stackfall::Content::GameContent>(
+        Stackfall::Content::GameContent::Create(options.assetsDir));
+    Stackfall::PlaySceneOptions sceneOptions;
+    sceneOptions.seed = options.seed;
+    sceneOptions.autoplay = options.autoplay;
+    sceneOptions.localization = Texts(options);
+
+    int status = 0;
+    {
+        Engine::Scene scene(*backend);
+        const auto play = Stackfall::PlayScene::Build(scene, content, sceneOptions);
+        const long long frames = options.frames.value_or(
+            options.headless ? DefaultHeadlessFrames : std::numeric_limits<long long>::max());
+        const long long done = RunFrames(scene, *backend, frames);
+        if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
+            status = 1;
+        if (options.headless || options.autoplay)
+            std::puts(Summary(play, done).c_str());
+    }
+    Engine::Storage::Preferences::Flush();
+    return status;
+}
+
+int Main(int argc, char** argv) {
     CLI::App app{"Stackfall: a falling-block puzzle game.", "stackfall"};
     app.set_version_flag("--version", "stackfall " STACKFALL_VERSION);
     Options options;
     app.add_option("--data-dir", options.dataDir,
                    "Keep the preferences and the saved game in DIR instead of the XDG folders")
         ->type_name("DIR");
+    app.add_option("--assets", options.assetsDir,
+                   "Pictures (NAME.png) and sounds (NAME.wav) in DIR replace the generated ones")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_flag("--headless", options.headless,
                  "Run without a window or sound device, on a virtual 60 fps clock");
-    app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
-    app.add_option("--frames", options.frames, "Stop after N frames (headless; default 600)")
+    app.add_option("--frames", options.frames,
+                   "Stop after N frames, as if the window were closed (headless default 600)")
         ->type_name("N")
         ->check(CLI::Range(0LL, MaxFrames));
-    auto* seed = app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
-                     ->type_name("S");
+    app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG")
+        ->type_name("FILE");
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let the built-in player play, pressing the keys as a person would");
+    app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
+        ->type_name("S");
+    app.add_flag("--offline", options.offline, "Report no network connection");
+    app.add_option("--lang", options.lang,
+                   "Language of the texts, en or es (default: from the environment)")
+        ->type_name("LANG")
+        ->check(CLI::IsMember({"en", "es"}));
     CLI11_PARSE(app, argc, argv);
-    options.seeded = seed->count() > 0;
 
-    if (!options.headless) {
-        std::fputs("stackfall: the game window is not available in this build yet; run with "
-                   "--headless (see --help)\n",
-                   stderr);
-        return ExitModeUnavailable;
-    }
-    InstallStorage(options);
-    const int status = RunHeadless(options);
-    Engine::Storage::Preferences::Flush();
-    return status;
+    InstallStopSignals();
+    return Run(options);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        return Run(argc, argv);
+        return Main(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stackfall stopped: %s\n", e.what());
     } catch (...) {

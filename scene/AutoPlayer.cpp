@@ -1,8 +1,12 @@
 // AutoPlayer: placement search by trial moves on the board, a rating of the resulting stack,
 // and frame-by-frame steering.
 //
-// Sections: rating a stack; the search; steering.
+// Sections: rating a stack; the search; steering; pressing the keys.
 #include "scene/AutoPlayer.h"
+
+#include "Script/Game.h"
+#include "Script/GameController.h"
+#include "Script/LifeManagerUI.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -218,6 +222,55 @@ std::optional<PlayerAction> AutoPlayer::NextAction(Board& board) {
     if (_framesWithoutProgress >= MaxFramesWithoutProgress)
         return PlayerAction::Fall;
     return Steer(state);
+}
+
+// ---- Pressing the keys ----
+
+Engine::Key AutoPlayer::KeyFor(PlayerAction action) {
+    switch (action) {
+    case PlayerAction::MoveLeft:
+        return Engine::Key::Left;
+    case PlayerAction::MoveRight:
+        return Engine::Key::Right;
+    case PlayerAction::MoveDown:
+        return Engine::Key::Down;
+    case PlayerAction::Rotate:
+        return Engine::Key::Up;
+    case PlayerAction::Fall:
+        return Engine::Key::Space;
+    }
+    return Engine::Key::None;
+}
+
+void AutoPlayer::ReleaseKey() {
+    if (_heldKey != Engine::Key::None)
+        Engine::Input::SetKey(_heldKey, false);
+    _heldKey = Engine::Key::None;
+}
+
+void AutoPlayer::CountNewGame(std::int32_t score, std::int32_t lines) {
+    if (score < _lastScore || lines < _lastLines)
+        ++_gamesStarted;
+    _lastScore = score;
+    _lastLines = lines;
+}
+
+void AutoPlayer::Update() {
+    // Let go first: a key pressed again in the same frame still counts as going down.
+    ReleaseKey();
+    Game* game = controller ? controller->GetGame() : nullptr;
+    if (!game)
+        return;
+    if (game->Score && game->Level)
+        CountNewGame(game->Score->Value, game->Level->Lines);
+    const bool held = game->IsPaused() || controller->waitingForAd ||
+                      (controller->lifeManagerUI && controller->lifeManagerUI->IsGameOver());
+    if (held)
+        return;
+    if (const auto action = NextAction(game->Board())) {
+        _heldKey = KeyFor(*action);
+        Engine::Input::SetKey(_heldKey, true);
+    }
 }
 
 } // namespace Stackfall

@@ -1,20 +1,29 @@
-// The built-in player of the headless mode and of demos. For each new piece it tries every
-// rotation and column, rates where the piece would land (cleared rows, holes, height,
-// bumpiness) and then steers the piece there one PlayerAction per frame, as a person would:
-// turn, shift, drop. It only decides; the caller delivers the action (SetNextAction today,
-// key presses through the scene later).
+// The built-in player of --autoplay and of demos. For each new piece it tries every rotation
+// and column, rates where the piece would land (cleared rows, holes, height, bumpiness) and
+// then steers the piece there one action per frame, as a person would: turn, shift, drop.
+//
+// As a scene component it plays through the keyboard: each frame it lets go of the key it held
+// and presses the key of this frame's action on Engine::Input, so the action takes the same
+// path as a person's key. It is created before the controller, so the key is down when the
+// controller reads the keyboard in the same frame. While play is held (a dialog, game over) it
+// presses nothing.
 #pragma once
 
 #include "Script/Model/Board.h"
 #include "Script/Model/Constant.h"
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Stackfall {
 
-class AutoPlayer {
+class GameController;
+
+class AutoPlayer : public Engine::Component {
 public:
     struct Weights {
         // Chosen by playing many seeded games headless and keeping the set that topped out least.
@@ -34,6 +43,17 @@ public:
 
     AutoPlayer() = default;
     explicit AutoPlayer(Weights weights) : _weights(weights) {}
+
+    GameController* controller = nullptr; // set by the scene
+
+    void Update() override;
+    void OnDisable() override { ReleaseKey(); }
+
+    // The key that carries an action: arrows, Up to turn, Space to drop.
+    static Engine::Key KeyFor(Model::PlayerAction action);
+    // Games begun so far, the first included: a score or line count that went down means the
+    // player started again.
+    int GamesStarted() const { return _gamesStarted; }
 
     // The action for this frame, or none without a falling piece. Plans when the piece is new.
     std::optional<Model::PlayerAction> NextAction(Model::Board& board);
@@ -55,7 +75,14 @@ private:
     PieceState StateOf(const Model::Piece& piece) const;
     Model::PlayerAction Steer(const PieceState& state) const;
 
+    void ReleaseKey();
+    void CountNewGame(std::int32_t score, std::int32_t lines);
+
     Weights _weights;
+    Engine::Key _heldKey = Engine::Key::None;
+    int _gamesStarted = 1;
+    std::int32_t _lastScore = 0;
+    std::int32_t _lastLines = 0;
     std::weak_ptr<Model::Piece> _plannedPiece;
     std::vector<Model::Position> _plannedOffsets; // offsets from block 0 when the plan was made
     Placement _target;

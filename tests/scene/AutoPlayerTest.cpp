@@ -1,7 +1,9 @@
-// The built-in player and the headless session: sensible choices reached one action per
-// frame, an untouched board after planning, reproducible seeded runs, and what follows a
-// top-out or a level-up.
+// The built-in player's decisions and the headless session: sensible choices reached one
+// action per frame, an untouched board after planning, giving up on a plan that makes no
+// progress, reproducible seeded runs, and what follows a top-out or a level-up. Its key
+// presses on the real scene are in tests/flows.
 #include "scene/AutoPlayer.h"
+#include "Script/Game.h"
 #include "Script/Input/KeyboardInput.h"
 #include "scene/AutoplaySession.h"
 #include "tests/Script/Model/BoardBuilder.h"

@@ -1,0 +1,147 @@
+// The play scene as the program runs it, headless: a whole frame during steady play (engine and
+// game, the draw list made but not rasterised), the start-up to the first drawn frame, and the
+// resident memory of a long autoplay run.
+//
+// Goals: a steady frame within 300 us median; start-up within 150 ms median; resident memory
+// after 10,000 frames within 64 MiB and not growing from frame 10,000 to 40,000. Run with
+//   build/release/stackfall_bench --benchmark_filter=PlayScene
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "scene/PlayScene.h"
+#include "scene/content/GameContent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace Stackfall;
+
+constexpr std::uint32_t Seed = 7;
+
+// A program's worth of process state: a private data folder, the clock, input and device
+// reset, the log kept off the console.
+class Program {
+public:
+    Program() {
+        Engine::Log::SetConsoleEnabled(false);
+        _folder = std::filesystem::temp_directory_path() /
+                  ("stackfall-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        Engine::Storage::UseDataDirectory(_folder);
+        Engine::Storage::Preferences::UseFolder(Engine::Storage::ConfigFolder());
+        Engine::Device::Reset();
+        Engine::Device::OverrideReachability(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+        Engine::Random::Seed(Seed);
+    }
+    ~Program() {
+        Engine::Storage::Preferences::UseMemory();
+        Engine::Storage::UseDataDirectory(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+        Engine::Log::SetConsoleEnabled(true);
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+std::shared_ptr<const Content::GameContent> SharedContent() {
+    static const auto content =
+        std::make_shared<const Content::GameContent>(Content::GameContent::Create(""));
+    return content;
+}
+
+PlaySceneOptions Autoplay() {
+    PlaySceneOptions options;
+    options.seed = Seed;
+    options.autoplay = true;
+    return options;
+}
+
+// Resident memory of this process, in MiB.
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+void BM_PlaySceneSteadyFrame(benchmark::State& state) {
+    Program program;
+    Engine::HeadlessBackend backend;
+    Engine::Scene scene(backend);
+    PlayScene::Build(scene, SharedContent(), Autoplay());
+    // Past the first frames, with a stack on the board and the fonts' glyphs made.
+    for (int frame = 0; frame < 600; ++frame)
+        scene.Frame();
+    for (auto _ : state)
+        scene.Frame();
+    state.SetLabel("autoplay, draw list without rasterising");
+}
+BENCHMARK(BM_PlaySceneSteadyFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The program's path from nothing to its first presented frame: content, backend, scene, one
+// frame.
+void BM_PlaySceneStartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program;
+        auto content =
+            std::make_shared<const Content::GameContent>(Content::GameContent::Create(""));
+        Engine::HeadlessBackend backend;
+        Engine::Scene scene(backend);
+        PlayScene::Build(scene, content, Autoplay());
+        scene.Frame();
+        benchmark::DoNotOptimize(backend.PresentedFrames());
+    }
+}
+BENCHMARK(BM_PlaySceneStartUpToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Resident memory after 10,000 frames of autoplay and its change over the next 30,000.
+void BM_PlaySceneResidentMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program;
+        Engine::HeadlessBackend backend;
+        Engine::Scene scene(backend);
+        PlayScene::Build(scene, SharedContent(), Autoplay());
+        for (int frame = 0; frame < 10000; ++frame)
+            scene.Frame();
+        const double at10k = ResidentMiB();
+        for (int frame = 10000; frame < 40000; ++frame)
+            scene.Frame();
+        const double at40k = ResidentMiB();
+        state.counters["rss_10k_MiB"] = at10k;
+        state.counters["rss_40k_MiB"] = at40k;
+        state.counters["growth_KiB"] = (at40k - at10k) * 1024.0;
+    }
+}
+BENCHMARK(BM_PlaySceneResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
