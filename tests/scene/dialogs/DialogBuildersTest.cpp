@@ -4,9 +4,11 @@
 
 #include "Script/View/AlertButtonView.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/DialogNavigator.h"
 #include "Script/View/SettingsView.h"
 #include "scene/content/Themes.h"
 #include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/PlayDialogs.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
 
 #include "engine/ui/Button.h"
@@ -73,6 +75,28 @@ TEST_F(DialogBuildersTest, AnOpenDialogKeepsPressesFromWhatLiesBehind) {
     Frames();
     Click(behind.Object());
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(DialogBuildersTest, ThePlayScreensDialogsComeWiredToTheKeyboard) {
+    View::DialogNavigator& navigator = Dialogs::PlayDialogs::CreateNavigator(scene);
+    const Dialogs::PlayDialogs dialogs =
+        Dialogs::PlayDialogs::Build(scene, art, nullptr, navigator, 10);
+    EXPECT_EQ(dialogs.canvas->sortingOrder, 10);
+    EXPECT_FALSE(dialogs.alertView->Object().ActiveSelf());
+    EXPECT_FALSE(dialogs.settingsView->Object().ActiveSelf());
+    std::vector<std::string> chosen;
+    dialogs.alertView->ClearButtons();
+    dialogs.alertView->AddButton("resume", [&] { chosen.push_back("resume"); });
+    dialogs.alertView->AddButton("settings", [&] {
+        dialogs.settingsView->Show([&] { chosen.push_back("settings closed"); });
+    });
+    dialogs.alertView->Show();
+    Frames();
+    Tap(Engine::Key::Down);
+    Tap(Engine::Key::Return);
+    Tap(Engine::Key::Escape); // the settings dialog's close
+    Tap(Engine::Key::Escape); // nothing open any more
+    EXPECT_EQ(chosen, (std::vector<std::string>{"settings closed"}));
 }
 
 } // namespace
