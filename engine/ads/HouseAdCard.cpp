@@ -27,7 +27,7 @@ using Ui::Image;
 using Ui::Label;
 using Ui::Rect;
 
-constexpr Color BackdropColor = Color::Hex(0x0B0E1AF5, true);
+constexpr Color BackdropColor = Color::Hex(0x0B0E1A);
 constexpr Color PanelColor = Color::Hex(0x1C2340);
 constexpr Color TagColor = Color::Hex(0x8C96B8);
 constexpr Color BodyColor = Color::Hex(0xD5DAEA);

@@ -4,6 +4,7 @@
 #include "Script/AdsManager.h"
 
 #include "Script/Model/Localization.h"
+#include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/core/Time.h"
@@ -410,6 +411,66 @@ TEST_F(AdsManagerTest, NothingIsCalledBackAfterTheManagerIsDestroyed) {
     driver.StepSeconds(11);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(Log(), Strings{});
+}
+
+} // namespace
+
+namespace {
+
+// The manager on the program's local service: what a player sees online, offline and with
+// advertisements switched off.
+TEST(AdsManagerOnTheLocalService, RewardsOnlineAndFailsOfflineOrWithoutAds) {
+    struct Case {
+        const char* name;
+        Engine::Ads::AdsMode mode;
+        bool offline;
+        double closeAfter; // the player closes the card this long after it opens; <0: never
+        Strings outcomes;
+        const char* loadError; // logged for every failed rewarded load
+    };
+    const Case cases[] = {
+        {"watched to the end", Engine::Ads::AdsMode::Local, false, -1, {"success"}, nullptr},
+        {"closed early", Engine::Ads::AdsMode::Local, false, 2, {}, nullptr},
+        {"offline",
+         Engine::Ads::AdsMode::Local,
+         true,
+         -1,
+         {"fail"},
+         "❌ Error cargando Rewarded 1: network error: the device is offline"},
+        {"ads none",
+         Engine::Ads::AdsMode::None,
+         false,
+         -1,
+         {"fail"},
+         "❌ Error cargando Rewarded 2: no fill: advertisements are switched off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Ads::ScopedAdService installed(
+            Engine::Ads::LocalAdService::Create({.mode = c.mode}));
+        Engine::Testing::SceneDriverOptions options;
+        if (c.offline)
+            options.reachability = Engine::NetworkReachability::NotReachable;
+        SceneDriver driver(BuildManager, options);
+        driver.StepSeconds(2); // initialised, and every slot loaded or failed
+        if (c.loadError) {
+            EXPECT_TRUE(driver.LogContains(c.loadError));
+        }
+        Strings outcomes;
+        AdsManager::Instance()->ShowRewardedAd([&] { outcomes.push_back("success"); },
+                                               [&] { outcomes.push_back("fail"); });
+        if (c.closeAfter >= 0) {
+            driver.StepSeconds(c.closeAfter);
+            driver.TapKey(Engine::Key::Escape);
+        }
+        driver.StepSeconds(6);
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_FALSE(AdsManager::Instance()->IsShowingAd());
+        if (!c.loadError) {
+            driver.StepSeconds(1);
+            EXPECT_TRUE(AdsManager::Instance()->rewardedAd1->CanShowAd()) << "slot 1 refilled";
+        }
+    }
 }
 
 } // namespace
