@@ -53,6 +53,13 @@ public:
     }
 };
 
+// Counts the frames in which Escape reaches it.
+class EscapeWatcher : public Component {
+public:
+    int seen = 0;
+    void Update() override { seen += Input::KeyDown(Key::Escape) ? 1 : 0; }
+};
+
 class LocalAdServiceTest : public ::testing::Test {
 protected:
     std::shared_ptr<LocalAdService> service = LocalAdService::Create();
@@ -271,7 +278,12 @@ TEST_F(LocalAdServiceTest, TheCardCoversTheWholeWindowAndOneCardIsShownAtATime) 
     driver.ClickAt({960, 540});
     EXPECT_EQ(driver.Find<GameButton>("GameButton")->clicks, 0) << "the card takes the press";
     EXPECT_TRUE(service->IsShowingAd());
+    auto& watcher = driver.GetScene().CreateObject("Watcher").AddComponent<EscapeWatcher>();
     driver.TapKey(Key::Escape);
+    EXPECT_EQ(watcher.seen, 0) << "the card took the key";
+    EXPECT_FALSE(service->IsShowingAd());
+    driver.TapKey(Key::Escape);
+    EXPECT_EQ(watcher.seen, 1);
     EXPECT_TRUE(driver.ClickAt({960, 540}));
     EXPECT_EQ(driver.Find<GameButton>("GameButton")->clicks, 1) << "the game has the pointer back";
 }

@@ -39,6 +39,19 @@ TEST(ScriptedAdService, LoadsWaitForTheTestAndCompleteOldestFirst) {
     EXPECT_EQ(ads.LoadRequests().size(), 3u);
 }
 
+TEST(ScriptedAdService, FillAtOnceCompletesWithinTheCall) {
+    ScriptedAdService ads;
+    ads.fillAtOnce = true;
+    bool initialized = false;
+    RewardedAdPtr loaded;
+    ads.Initialize([&](const InitializationStatus&) { initialized = true; });
+    ads.LoadRewarded(Unit, {}, [&](RewardedAdPtr ad, const auto&) { loaded = std::move(ad); });
+    EXPECT_TRUE(initialized);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->CanShowAd());
+    EXPECT_TRUE(ads.PendingLoads().empty());
+}
+
 TEST(ScriptedAdService, NotificationsComeOnceEachAndInOrder) {
     enum Step { Open, Reward_, Close, Fail, ShowAgain };
     struct Case {
