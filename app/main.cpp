@@ -6,6 +6,8 @@
 #include "Script/Game.h"
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
+#include "engine/ads/LocalAdService.h"
+#include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -53,6 +55,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool offline = false;
     std::string lang;
+    std::string ads = "local";
 };
 
 volatile std::sig_atomic_t stopSignal = 0;
@@ -143,6 +146,11 @@ int Run(const Options& options) {
     if (options.seed)
         Engine::Random::Seed(*options.seed);
 
+    // House advertisements for the game itself, shown on a card of their own.
+    Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create(
+        {.mode = Engine::Ads::LocalAdService::ParseMode(options.ads)
+                     .value_or(Engine::Ads::AdsMode::Local)}));
+
     std::string error;
     auto backend = OpenBackend(options, error);
     if (!backend) {
@@ -204,6 +212,11 @@ int Main(int argc, char** argv) {
                    "Language of the texts, en or es (default: from the environment)")
         ->type_name("LANG")
         ->check(CLI::IsMember({"en", "es"}));
+    app.add_option("--ads", options.ads,
+                   "local: house advertisements on a card of their own; none: no advertisements")
+        ->type_name("MODE")
+        ->check(CLI::IsMember({"local", "none"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     InstallStopSignals();

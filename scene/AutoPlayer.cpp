@@ -7,6 +7,7 @@
 #include "Script/Game.h"
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
+#include "engine/ads/AdService.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -255,11 +256,39 @@ void AutoPlayer::CountNewGame(std::int32_t score, std::int32_t lines) {
     _lastLines = lines;
 }
 
+void AutoPlayer::Press(Engine::Key key) {
+    _heldKey = key;
+    Engine::Input::SetKey(key, true);
+}
+
+bool AutoPlayer::AnswerScreens() {
+    // An advertisement: sit out its countdown, then close it (a rewarded one has closed by
+    // itself by then, with its reward).
+    const auto* ads = Engine::Ads::AdService::Installed();
+    if (ads && ads->IsShowingAd()) {
+        if (++_waitedFrames >= AdWaitFrames) {
+            Press(Engine::Key::Return);
+            _waitedFrames = 0;
+        }
+        return true;
+    }
+    // A dialog: read it for a moment, then take the choice it offers first.
+    if (controller->isUIPanelOpen) {
+        if (++_waitedFrames >= DialogWaitFrames) {
+            Press(Engine::Key::Return);
+            _waitedFrames = 0;
+        }
+        return true;
+    }
+    _waitedFrames = 0;
+    return false;
+}
+
 void AutoPlayer::Update() {
     // Let go first: a key pressed again in the same frame still counts as going down.
     ReleaseKey();
     Game* game = controller ? controller->GetGame() : nullptr;
-    if (!game)
+    if (!game || AnswerScreens())
         return;
     if (game->Score && game->Level)
         CountNewGame(game->Score->Value, game->Level->Lines);
@@ -267,10 +296,8 @@ void AutoPlayer::Update() {
                       (controller->lifeManagerUI && controller->lifeManagerUI->IsGameOver());
     if (held)
         return;
-    if (const auto action = NextAction(game->Board())) {
-        _heldKey = KeyFor(*action);
-        Engine::Input::SetKey(_heldKey, true);
-    }
+    if (const auto action = NextAction(game->Board()))
+        Press(KeyFor(*action));
 }
 
 } // namespace Stackfall

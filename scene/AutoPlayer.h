@@ -4,9 +4,10 @@
 //
 // As a scene component it plays through the keyboard: each frame it lets go of the key it held
 // and presses the key of this frame's action on Engine::Input, so the action takes the same
-// path as a person's key. It is created before the controller, so the key is down when the
-// controller reads the keyboard in the same frame. While play is held (a dialog, game over) it
-// presses nothing.
+// path as a person's key. It is created before the dialogs' navigator and the controller, so
+// the key is down when they read the keyboard in the same frame. A dialog it answers with
+// Return after a moment (the choice the dialog offers first); an advertisement it sits out
+// and then closes; while play is held otherwise it presses nothing.
 #pragma once
 
 #include "Script/Model/Board.h"
@@ -75,11 +76,19 @@ private:
     PieceState StateOf(const Model::Piece& piece) const;
     Model::PlayerAction Steer(const PieceState& state) const;
 
+    // A dialog is read for 0.75 s; an advertisement's countdown is sat out for 6 s.
+    static constexpr int DialogWaitFrames = 45;
+    static constexpr int AdWaitFrames = 360;
+
+    void Press(Engine::Key key);
     void ReleaseKey();
+    // True while a dialog or an advertisement holds the screen (answered in good time).
+    bool AnswerScreens();
     void CountNewGame(std::int32_t score, std::int32_t lines);
 
     Weights _weights;
     Engine::Key _heldKey = Engine::Key::None;
+    int _waitedFrames = 0;
     int _gamesStarted = 1;
     std::int32_t _lastScore = 0;
     std::int32_t _lastLines = 0;

@@ -2,6 +2,7 @@
 #include "scene/PauseKeys.h"
 
 #include "Script/GameController.h"
+#include "engine/ads/AdService.h"
 #include "engine/input/Input.h"
 
 namespace Stackfall {
@@ -9,6 +10,10 @@ namespace Stackfall {
 void PauseKeys::Update() {
     using Engine::Input;
     using Engine::Key;
+    // An advertisement's card, updated after this, takes Escape for its own close.
+    const auto* ads = Engine::Ads::AdService::Installed();
+    if (ads && ads->IsShowingAd())
+        return;
     if (controller && (Input::KeyDown(Key::Escape) || Input::KeyDown(Key::P)))
         controller->OnPauseButtonTap();
 }

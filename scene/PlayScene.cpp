@@ -5,7 +5,8 @@
 //   2. Persistence: the saved-game store, first, so that the lives find the saved game
 //   3. World: camera, background picture
 //   4. Input and the controller, before every view, so that a key pressed in a frame moves
-//      the piece on screen in that same frame
+//      the piece on screen in that same frame; the dialogs' key navigator before the
+//      controller, so that an open dialog takes its keys first
 //   5. Sound: effects player, music
 //   6. Themes
 //   7. The play canvas and its safe area
@@ -14,19 +15,22 @@
 //  10. The side panel: next piece, score, level, lines
 //  11. On-screen buttons
 //  12. Effects: red panel, fireworks, words, game-over burst
-//  13. Keyboard shortcuts
-//  14. Wiring: the controller's references
+//  13. Dialogs, advertisements and the level-complete panel
+//  14. Keyboard shortcuts
+//  15. Wiring: the controller's references
 //
 // Units: the play canvas works in reference pixels of the 1080 x 1920 portrait screen, y up;
 // the world (camera, background, fireworks, words) in units of 100 reference pixels.
 #include "scene/PlayScene.h"
 
+#include "Script/AdsManager.h"
 #include "Script/Audio/AudioPlayer.h"
 #include "Script/DustParticle.h"
 #include "Script/GameConfig.h"
 #include "Script/GameController.h"
 #include "Script/GameEffectsManager.h"
 #include "Script/Imagen/HeartBeatEffect.h"
+#include "Script/LevelCompletePanel.h"
 #include "Script/LifeManagerUI.h"
 #include "Script/Model/TextID.h"
 #include "Script/SaveManager.h"
@@ -59,6 +63,7 @@
 #include "scene/AutoPlayer.h"
 #include "scene/PauseKeys.h"
 #include "scene/PlaySceneResources.h"
+#include "scene/dialogs/PlayDialogs.h"
 
 #include <array>
 #include <string>
@@ -108,6 +113,7 @@ constexpr int ValueFontSize = 46;
 namespace SortingOrder {
 constexpr int Background = -1000;
 constexpr int PlayCanvas = 0;
+constexpr int Dialogs = 100;
 constexpr int Effects = 200;
 } // namespace SortingOrder
 
@@ -220,6 +226,7 @@ public:
         BuildSidePanel();
         BuildControls();
         BuildEffects();
+        BuildDialogs();
         BuildShortcuts();
         WireController();
         return _result;
@@ -253,6 +260,7 @@ private:
             auto& player = _scene.CreateObject("AutoPlayer");
             _result.autoPlayer = &player.AddComponent<AutoPlayer>();
         }
+        _navigator = &Dialogs::PlayDialogs::CreateNavigator(_scene);
         auto& object = _scene.CreateObject("GameController");
         _config = &object.AddComponent<GameConfig>();
         _controller = &object.AddComponent<GameController>();
@@ -632,14 +640,31 @@ private:
         return panel;
     }
 
-    // ---- 13. Keyboard shortcuts ----
+    // ---- 13. Dialogs, advertisements and the level-complete panel ----
+
+    void BuildDialogs() {
+        const auto art = Dialogs::PlayDialogs::ArtFrom(_content, &_resources->themeProvider,
+                                                       &_resources->localizationProvider);
+        _dialogs = Dialogs::PlayDialogs::Build(_scene, art, _audioPlayer, *_navigator,
+                                               SortingOrder::Dialogs);
+
+        auto& ads = _scene.CreateObject("AdsManager");
+        _ads = &ads.AddComponent<AdsManager>();
+        _ads->localization = _resources->localizationProvider.currentLocalization.get();
+
+        // Builds itself, hidden, under the play canvas; the game shows level completion on the
+        // alert dialog.
+        _scene.CreateObject("LevelCompletePanel").AddComponent<LevelCompletePanel>();
+    }
+
+    // ---- 14. Keyboard shortcuts ----
 
     void BuildShortcuts() {
         auto& object = _scene.CreateObject("PauseKeys");
         object.AddComponent<PauseKeys>().controller = _controller;
     }
 
-    // ---- 14. Wiring ----
+    // ---- 15. Wiring ----
 
     void WireController() {
         _config->boardView = _boardView;
@@ -648,6 +673,9 @@ private:
         _config->levelView = _levelView;
 
         _controller->gameConfig = _config;
+        _controller->alertView = _dialogs.alertView;
+        _controller->settingsView = _dialogs.settingsView;
+        _controller->adsManager = _ads;
         _controller->audioPlayer = _audioPlayer;
         _controller->musicAudioSource = _music;
         _controller->lifeManagerUI = _lives;
@@ -686,6 +714,9 @@ private:
     View::ScoreView* _scoreView = nullptr;
     View::LevelView* _levelView = nullptr;
     GameEffectsManager* _effects = nullptr;
+    View::DialogNavigator* _navigator = nullptr;
+    Dialogs::PlayDialogs _dialogs;
+    AdsManager* _ads = nullptr;
 };
 
 } // namespace
