@@ -1,10 +1,11 @@
-// GameController: start-up and restore, the frame loop, the game's events, lost lives and
-// saving.
+// GameController: start-up and restore, the frame loop, the game's events, the game-over and
+// continue flows, the menus and saving.
 //
-// Sections: lifecycle; frame loop; buttons; game events; lives and game over; background;
-// saving and restoring.
+// Sections: lifecycle; frame loop; buttons; game events; game over and continuing; menus
+// (level complete, pause, settings, backgrounds); saving and restoring.
 #include "Script/GameController.h"
 
+#include "Script/AdsManager.h"
 #include "Script/Audio/AudioPlayer.h"
 #include "Script/GameConfig.h"
 #include "Script/GameEffectsManager.h"
@@ -13,11 +14,13 @@
 #include "Script/Model/BalancedRandomPieceProvider.h"
 #include "Script/Model/Settings.h"
 #include "Script/SaveManager.h"
+#include "Script/View/AlertView.h"
 #include "Script/View/BoardView.h"
 #include "Script/View/InternetExtensions.h"
 #include "Script/View/LevelView.h"
 #include "Script/View/PieceView.h"
 #include "Script/View/ScoreView.h"
+#include "Script/View/SettingsView.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +33,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace Stackfall {
 
@@ -166,23 +171,6 @@ void GameController::SetNextAction(PlayerAction action) {
         _game->SetNextAction(action);
 }
 
-void GameController::OnPauseButtonTap() {
-    // Until there is a pause menu, the button pauses the game and a second tap resumes it.
-    if (_pausedByButton) {
-        _pausedByButton = false;
-        isUIPanelOpen = false;
-        if (_game)
-            _game->Resume();
-        return;
-    }
-    if (isUIPanelOpen)
-        return;
-    isUIPanelOpen = true;
-    _pausedByButton = true;
-    if (_game)
-        _game->Pause();
-}
-
 // Game events ----------------------------------------------------------------------------------
 
 void GameController::OnBlockRemoved(const std::shared_ptr<Model::Block>& /*block*/) {
@@ -198,41 +186,14 @@ void GameController::OnPieceFallen() {
         gameConfig->boardView->SpawnDustEffect();
 }
 
-void GameController::ContinueAfterLevelUp() {
-    if (!_game)
-        return;
-    _game->Resume();
-    // The game held back the next piece; without it the locked piece would still be the
-    // falling one and could be moved again.
-    _game->AddPiece();
-}
-
-void GameController::OnLevelUp(std::int32_t newLevel) {
-    if (const auto shown = levelNextPanelShown.find(newLevel);
-        shown != levelNextPanelShown.end() && shown->second) {
-        ContinueAfterLevelUp();
-        return;
-    }
-    levelNextPanelShown[newLevel] = true;
-    if (_game)
-        _game->Pause();
-    if (effectsManager)
-        effectsManager->PassLevel();
-    if (Settings::VibrationEnabled())
-        Engine::Device::Vibrate();
-    if (isUIPanelOpen)
-        return; // the open menu resumes the game
-    // Without a level-complete dialog play continues at once.
-    ContinueAfterLevelUp();
-}
-
-// Lives and game over --------------------------------------------------------------------------
+// Game over and continuing -----------------------------------------------------------------
 
 void GameController::ClearForFreshPiece() {
     if (!_game)
         return;
     _game->Board().RemoveAllBlocks();
     _game->RestartCurrentPiece();
+    _pieceHeldBack = false;
 }
 
 void GameController::OnLifeLost() {
@@ -259,19 +220,390 @@ void GameController::OnLifeLost() {
 
 void GameController::ShowGameOverDialogSafe() {
     Engine::Log::Info("🎮 Game over: the game-over dialog is requested");
+    if (Engine::Device::HasFocus()) {
+        ShowGameOverDialog();
+        return;
+    }
+    // One wait is enough: the dialog is rebuilt from empty anyway.
+    if (!IsRoutineRunning(_focusWait))
+        _focusWait = StartRoutine(WaitForFocusAndShow());
+}
+
+Engine::Routine GameController::WaitForFocusAndShow() {
+    co_await Engine::Until{[] { return Engine::Device::HasFocus(); }};
+    ShowGameOverDialog();
+}
+
+void GameController::ShowGameOverDialog() {
+    if (!alertView)
+        return;
+    alertView->ClearButtons();
+    alertView->SetTitle("game-finished");
+    alertView->AddButton(
+        "extra-life", [this] { StartRoutine(ShowRewardedAndGiveLife()); }, {}, true, true);
+    alertView->AddButton("play-again", [this] { StartNewGame(); });
+    alertView->Show();
+    isUIPanelOpen = true;
+}
+
+void GameController::StartNewGame() {
+    if (alertView)
+        alertView->Hide();
+    isUIPanelOpen = false;
+    _gameOverShown = false;
+    _pieceHeldBack = false;
+    if (_game)
+        _game->Start(true);
+    if (lifeManagerUI)
+        lifeManagerUI->ResetLives();
+    if (effectsManager)
+        effectsManager->HideRedPanel();
+}
+
+Engine::Routine GameController::ShowRewardedAndGiveLife() {
+    if (!adsManager || !lifeManagerUI) {
+        // No advertisement can come: as for one without its reward, rather than leaving the
+        // player with no dialog and a stopped game.
+        ShowNoInternetDialog();
+        co_return;
+    }
+    // One request at a time; a second would be a second chance at the same life.
+    if (waitingForAd)
+        co_return;
+    waitingForAd = true;
+    adGranted = false;
+    if (_game)
+        _game->Pause();
+    isUIPanelOpen = true;
+    const RewardRequestPtr request = RequestRewardedAd();
+    for (float t = 0; !request->callbackCalled && t < RewardTimeoutSeconds;) {
+        t += Engine::Time::DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+    if (!FinishRewardWait(*request)) {
+        ShowNoInternetDialog();
+        co_return;
+    }
+    GrantContinue();
+}
+
+GameController::RewardRequestPtr GameController::RequestRewardedAd() {
+    auto request = std::make_shared<RewardRequest>();
+    // The callbacks hold the request only: one that comes after its wait, or after the
+    // controller is gone, changes nothing that anyone reads.
+    adsManager.Get()->ShowRewardedAd(
+        [request] {
+            if (request->callbackCalled)
+                return;
+            request->granted = true;
+            request->callbackCalled = true;
+        },
+        [request] {
+            if (request->callbackCalled)
+                return;
+            request->granted = false;
+            request->callbackCalled = true;
+        });
+    return request;
+}
+
+bool GameController::FinishRewardWait(const RewardRequest& request) {
+    waitingForAd = false;
+    isUIPanelOpen = false;
+    adGranted = request.callbackCalled && request.granted;
+    return adGranted;
+}
+
+void GameController::GrantContinue() {
+    // One more life; also ends the game over when the lives were full (a continue of a game
+    // saved with all its lives), which a gained life alone would leave standing.
+    if (lifeManagerUI)
+        lifeManagerUI->OnAdCompleted();
+    ClearForFreshPiece();
+    if (_game)
+        _game->Resume();
+    if (effectsManager)
+        effectsManager->HideRedPanel();
+    _gameOverShown = false;
 }
 
 void GameController::ShowAdBeforeContinue() {
-    // Without advertisements a restored game simply resumes.
+    if (!adsManager) {
+        if (_game)
+            _game->Resume();
+        return;
+    }
+    // The restore and the lives manager may both ask for the same continue.
+    if (waitingForAd)
+        return;
+    // A game-over dialog still open would offer choices that race the advertisement; without
+    // the reward the flow brings the right dialog back.
+    if (alertView)
+        alertView->Hide();
+    if (lifeManagerUI)
+        lifeManagerUI->SetWatchingAd();
+    waitingForAd = true;
+    adGranted = false;
+    isUIPanelOpen = true;
     if (_game)
-        _game->Resume();
+        _game->Pause();
+    StartRoutine(PostAdFlowWait(RequestRewardedAd()));
+}
+
+Engine::Routine GameController::PostAdFlowWait(RewardRequestPtr request) {
+    // A callback that came before this started (offline) ends the wait at once.
+    for (float t = 0; !request->callbackCalled && t < RewardTimeoutSeconds;) {
+        t += Engine::Time::DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+    if (FinishRewardWait(*request)) {
+        GrantContinue();
+        co_return;
+    }
+    if (lifeManagerUI && lifeManagerUI->currentLives <= 0) {
+        ShowGameOverDialogSafe();
+        co_return;
+    }
+    ShowNoInternetDialog();
 }
 
 void GameController::ShowNoInternetDialog() {
-    // Nothing to ask without a dialog.
+    if (!alertView)
+        return;
+    if (_game)
+        _game->Pause();
+    waitingForAd = false;
+    isUIPanelOpen = true;
+    alertView->ClearButtons();
+    alertView->SetTitle("play-offline");
+    alertView->AddButton("yes", [this] { OnPlayOfflineYes(); });
+    alertView->AddButton("no", [this] {
+        alertView->Hide();
+        isUIPanelOpen = false;
+        Engine::Device::Quit();
+    });
+    alertView->Show();
 }
 
-// Background -----------------------------------------------------------------------------------
+void GameController::OnPlayOfflineYes() {
+    alertView->Hide();
+    isUIPanelOpen = false;
+    if (lifeManagerUI && lifeManagerUI->currentLives <= 0) {
+        if (_game)
+            _game->Pause();
+        ShowGameOverDialogSafe();
+        return;
+    }
+    // A continue that brought no reward leaves the game over standing with lives left;
+    // playing on must end it, or the frame loop would hold the game for good.
+    if (lifeManagerUI && lifeManagerUI->gameOverTriggered)
+        lifeManagerUI->ResetLivesTo(lifeManagerUI->currentLives);
+    ClearForFreshPiece();
+    if (_game)
+        _game->Resume();
+    if (effectsManager)
+        effectsManager->HideRedPanel();
+}
+
+// Menus: level complete --------------------------------------------------------------------
+
+int GameController::StarsForScore(std::int32_t score) {
+    if (score < 500)
+        return 1;
+    return score < 1000 ? 2 : 3;
+}
+
+void GameController::ContinueAfterLevelUp() {
+    if (!_game)
+        return;
+    _game->Resume();
+    // The game held back the next piece; without it the locked piece would still be the
+    // falling one and could be moved again.
+    _game->AddPiece();
+    _pieceHeldBack = false;
+}
+
+void GameController::ResumeGame() {
+    if (!_game)
+        return;
+    _game->Resume();
+    // A level-up under an open menu held back the next piece (see ContinueAfterLevelUp).
+    if (std::exchange(_pieceHeldBack, false))
+        _game->AddPiece();
+}
+
+void GameController::OnLevelUp(std::int32_t newLevel) {
+    if (const auto shown = levelNextPanelShown.find(newLevel);
+        shown != levelNextPanelShown.end() && shown->second) {
+        ContinueAfterLevelUp();
+        return;
+    }
+    levelNextPanelShown[newLevel] = true;
+    _pieceHeldBack = true;
+    if (_game)
+        _game->Pause();
+    if (effectsManager)
+        effectsManager->PassLevel();
+    if (Settings::VibrationEnabled())
+        Engine::Device::Vibrate();
+    if (isUIPanelOpen)
+        return; // the open menu resumes the game
+    isUIPanelOpen = true;
+    if (!alertView) {
+        ContinueAfterLevelUp();
+        isUIPanelOpen = false;
+        return;
+    }
+    const std::int32_t score = _game && _game->Score ? _game->Score->Value : 0;
+    alertView->ClearButtons();
+    alertView->ClearStars();
+    alertView->SetTitle("level-complete");
+    alertView->Show();
+    alertView->ShowStars(StarsForScore(score));
+    alertView->AddButton("next-level", [this] { OnNextLevelChosen(); });
+    alertView->AddButton("restart-level", [this] { OnRestartLevelChosen(); });
+}
+
+void GameController::OnNextLevelChosen() {
+    alertView->Hide();
+    // The menu counts as open until the interstitial has closed: a pause menu opened under
+    // the advertisement would have the next level start running beneath it.
+    auto startNextLevel = [self = Engine::Ref<GameController>(this)] {
+        GameController* controller = self.Get();
+        if (!controller)
+            return;
+        controller->isUIPanelOpen = false;
+        controller->_pieceHeldBack = false;
+        if (controller->_game)
+            controller->_game->StartNextLevel();
+        if (controller->effectsManager)
+            controller->effectsManager->HideRedPanel();
+    };
+    if (AdsManager* ads = adsManager.Get())
+        ads->ShowInterstitial(std::move(startNextLevel));
+    else
+        startNextLevel();
+}
+
+void GameController::OnRestartLevelChosen() {
+    // A whole new game at level 1, not a replay of the level; no advertisement.
+    StartNewGame();
+}
+
+// Menus: pause and settings ----------------------------------------------------------------
+
+void GameController::OnPauseButtonTap() {
+    if (isUIPanelOpen)
+        return;
+    isUIPanelOpen = true;
+    if (_game)
+        _game->Pause();
+    ShowPauseView();
+}
+
+void GameController::ShowPauseView() {
+    if (!alertView)
+        return;
+    alertView->ClearButtons();
+    alertView->SetTitle("game-paused");
+    alertView->AddButton("resume", [this] {
+        alertView->Hide();
+        isUIPanelOpen = false;
+        ResumeGame();
+    });
+    alertView->AddButton("new-game", [this] { StartNewGame(); });
+    // The game and isUIPanelOpen stay as they are: closing the settings brings this menu back.
+    alertView->AddButton("settings", [this] { ShowSettingsView([this] { ShowPauseView(); }); });
+    alertView->AddButton("backgrounds", [this] { OnBackgroundButtonTap(); });
+    alertView->Show();
+    isUIPanelOpen = true;
+}
+
+void GameController::ShowSettingsView(std::function<void()> onClose) {
+    if (!settingsView) {
+        // No dialog to close later: as if it had closed at once, so that the menu that asked
+        // comes back instead of leaving a stopped game with no menu.
+        if (onClose)
+            onClose();
+        return;
+    }
+    settingsView->Show([onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+    });
+}
+
+// Menus: backgrounds -----------------------------------------------------------------------
+
+void GameController::OnBackgroundButtonTap() {
+    if (!isUIPanelOpen)
+        return;
+    if (alertView)
+        alertView->Hide();
+    if (_game && !_game->IsPaused())
+        _game->Pause();
+    StartRoutine(OpenFondosViewDelayed());
+}
+
+Engine::Routine GameController::OpenFondosViewDelayed() {
+    const Engine::Ref<View::AlertView> dialog(alertView);
+    // After the click has closed the pause menu.
+    co_await Engine::EndOfFrame{};
+    if (!dialog)
+        co_return;
+    if (fondosDisponibles.empty() || !fondoRenderer) {
+        // Nothing to choose from: back to the pause menu rather than to no menu at all.
+        ShowPauseView();
+        co_return;
+    }
+    ShowFondosView();
+}
+
+std::string GameController::BackgroundTextID(std::size_t index) {
+    if (index < 4)
+        return "background" + std::to_string(index + 1);
+    return "background-" + std::to_string(index + 1);
+}
+
+void GameController::ShowFondosView() {
+    if (!alertView || fondosDisponibles.empty() || !fondoRenderer)
+        return;
+    alertView->ClearButtons();
+    alertView->SetTitle("backgrounds");
+    for (std::size_t i = 0; i < fondosDisponibles.size(); ++i)
+        alertView->AddButton(BackgroundTextID(i), [this, i] { ChooseBackground(i); });
+    alertView->AddButton("close", [this] { CloseBackgroundChooser(); });
+    alertView->Show();
+    isUIPanelOpen = true;
+}
+
+void GameController::ChooseBackground(std::size_t index) {
+    if (fondoRenderer && index < fondosDisponibles.size())
+        fondoRenderer->sprite = fondosDisponibles[index];
+    TryEnsureBackgroundDoesNotBlockUI();
+    Engine::Storage::Preferences::SetInt(PREF_FONDO_KEY, static_cast<std::int32_t>(index));
+    Engine::Storage::Preferences::Flush();
+    CloseBackgroundChooser();
+}
+
+void GameController::CloseBackgroundChooser() {
+    if (alertView)
+        alertView->Hide();
+    // The game stays paused: the pause menu comes back at the end of the frame, and a game
+    // running under it would lose lives to keys the menu takes.
+    isUIPanelOpen = false;
+    StartRoutine(ReopenPauseDelayed());
+}
+
+Engine::Routine GameController::ReopenPauseDelayed() {
+    const Engine::Ref<View::AlertView> dialog(alertView);
+    // After the click has closed the chooser.
+    co_await Engine::EndOfFrame{};
+    if (!dialog)
+        co_return;
+    Engine::Ui::Canvas::UpdateAll();
+    ShowPauseView();
+}
 
 void GameController::LoadSelectedBackground() {
     if (fondosDisponibles.empty() || !fondoRenderer)

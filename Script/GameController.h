@@ -5,7 +5,8 @@
 // handles a lost life, and saves the whole game when the application is paused, resumed or
 // quits.
 //
-// Sections: scene references; run-time state; lifecycle; button handlers; game flow; saving.
+// Sections: scene references; run-time state; lifecycle; button handlers; game flow; game over
+// and continuing; menus; saving.
 #pragma once
 
 #include "Script/Game.h"
@@ -13,6 +14,8 @@
 #include "Script/Model/Board.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +68,9 @@ public:
     // Its object is switched on and off with the music setting.
     Engine::MusicSource* musicAudioSource = nullptr;
     LifeManagerUI* lifeManagerUI = nullptr;
-    AdsManager* adsManager = nullptr;
+    // A manager that finds another one already running destroys itself; it then counts as
+    // none here.
+    Engine::Ref<AdsManager> adsManager;
     Engine::SpriteRenderer* fondoRenderer = nullptr;  // the background picture
     std::vector<Engine::SpritePtr> fondosDisponibles; // the backgrounds, in menu order
     GameEffectsManager* effectsManager = nullptr;
@@ -113,13 +119,40 @@ public:
     void CheckMultiLineEffect();
     void OnBlockRemoved(const std::shared_ptr<Model::Block>& block);
     void OnPieceFallen();
+
+    // Game over and continuing ------------------------------------------------------------
+    // A rewarded advertisement is awaited for this long (seconds of frames) at most: one that
+    // is closed before its reward brings no callback at all.
+    static constexpr float RewardTimeoutSeconds = 15.0f;
+
     // The game could not place a new piece: a life goes; with lives left play goes on on an
     // emptied board, at the last one the game-over effect and dialog follow.
     void OnLifeLost();
-    void OnLevelUp(std::int32_t newLevel);
+    // The game-over dialog now, or once the application has the input focus again.
     void ShowGameOverDialogSafe();
+    void ShowGameOverDialog();
+    Engine::Routine WaitForFocusAndShow();
+    // "extra-life": a rewarded advertisement, then one more life on an empty board.
+    Engine::Routine ShowRewardedAndGiveLife();
+    // Continues a game saved while an advertisement was awaited, only after one.
     void ShowAdBeforeContinue();
+    // "play-offline": "yes" plays on (or back to the game-over dialog without lives), "no"
+    // quits the application.
     void ShowNoInternetDialog();
+
+    // Menus -------------------------------------------------------------------------------
+    // The level-complete dialog, once per level number in a run.
+    void OnLevelUp(std::int32_t newLevel);
+    // Stars of the level-complete dialog for a total score: 1 below 500, 2 below 1000, else 3.
+    static int StarsForScore(std::int32_t score);
+    void ShowPauseView();
+    // Runs onClose (when given) once the settings dialog has closed.
+    void ShowSettingsView(std::function<void()> onClose);
+    // The background chooser, from an open menu.
+    void OnBackgroundButtonTap();
+    Engine::Routine OpenFondosViewDelayed();
+    void ShowFondosView();
+    Engine::Routine ReopenPauseDelayed();
     void LoadSelectedBackground();
     void TryEnsureBackgroundDoesNotBlockUI();
 
@@ -128,6 +161,14 @@ public:
     void LoadLastGame();
 
 private:
+    // One rewarded-advertisement request: its callbacks write here only, so a reward that
+    // comes after its wait has ended, or while another request is awaited, grants nothing.
+    struct RewardRequest {
+        bool callbackCalled = false;
+        bool granted = false;
+    };
+    using RewardRequestPtr = std::shared_ptr<RewardRequest>;
+
     void SetNextAction(Model::PlayerAction action);
     void SubscribeToGameEvents();
     // Empties the board and brings in a new piece.
@@ -136,13 +177,33 @@ private:
     // Play on in the same level after a level-up that shows no dialog.
     void ContinueAfterLevelUp();
 
+    // Game over and continuing.
+    RewardRequestPtr RequestRewardedAd();
+    Engine::Routine PostAdFlowWait(RewardRequestPtr request);
+    // Waits up to RewardTimeoutSeconds of frames for the request's callback, then ends the
+    // wait and tells whether the reward came.
+    bool FinishRewardWait(const RewardRequest& request);
+    void GrantContinue();
+    void OnPlayOfflineYes();
+    void StartNewGame();
+
+    // Menus.
+    void OnNextLevelChosen();
+    void OnRestartLevelChosen();
+    void ResumeGame();
+    void ChooseBackground(std::size_t index);
+    void CloseBackgroundChooser();
+    static std::string BackgroundTextID(std::size_t index);
+
     std::unique_ptr<Model::Board> _board;
     std::unique_ptr<InputSystem::IPlayerInput> _keyboardInput; // a KeyboardInput
     std::unique_ptr<Game> _game;
     // The game-over branch of OnLifeLost has run for the current game over.
     bool _gameOverShown = false;
-    // The pause button paused the game itself (there is no pause menu to resume from yet).
-    bool _pausedByButton = false;
+    // Game over and continuing: a focus wait for the game-over dialog is running.
+    Engine::RoutineHandle _focusWait;
+    // Menus: the game stopped on a level-up without bringing in the next piece.
+    bool _pieceHeldBack = false;
     Engine::ScopedConnection _settingsConnection;
     Engine::EventConnection _levelUpConnection;
 };

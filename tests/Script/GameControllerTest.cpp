@@ -476,8 +476,9 @@ TEST_F(GameControllerTest, PlayIsHeldWhileGameOverOrWaitingForAnAdvertisement) {
         lives->gameOverTriggered = false;
         lives->currentLives = 3;
         controller->waitingForAd = false;
-        if (controller->isUIPanelOpen)
-            controller->OnPauseButtonTap();
+        // Without a dialog in this scene the pause button shows no menu to resume from.
+        controller->isUIPanelOpen = false;
+        TheGame().Resume();
         Frames(70);
         EXPECT_LT(PieceCell().Row, cell.Row);
     }

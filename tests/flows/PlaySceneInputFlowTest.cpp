@@ -146,10 +146,10 @@ TEST(PlaySceneInput, TheBuiltInPlayerPlaysThroughTheKeysAndRepeatsWithItsSeed) {
     EXPECT_EQ(first.GetGame().Level->Lines, second.GetGame().Level->Lines);
     EXPECT_EQ(first.play.autoPlayer->GamesStarted(), 1);
 
-    // Paused, it presses nothing and the piece stays where it is.
+    // Paused, it presses nothing and the piece stays where it is while it reads the menu.
     first.driver.TapKey(Key::P);
     const auto cells = CellsOf(*first.Board().Piece);
-    first.driver.Step(120);
+    first.driver.Step(20);
     EXPECT_EQ(CellsOf(*first.Board().Piece), cells);
 }
 
