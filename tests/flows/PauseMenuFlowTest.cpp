@@ -1,0 +1,184 @@
+// The pause menu on the play scene and where its four choices lead: back to play, a new game,
+// the settings dialog and back, the background chooser and back, and the stored background.
+#include "tests/flows/DialogFlow.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace Stackfall::Testing {
+namespace {
+
+using Engine::Key;
+using Engine::Storage::Preferences;
+
+const std::vector<std::string> PauseChoices = {"resume", "new-game", "settings", "backgrounds"};
+const std::vector<std::string> BackgroundChoices = {"background1", "background2", "background3",
+                                                    "background4", "close"};
+
+DialogFlow& Paused(DialogFlow& play) {
+    play.flow.Started();
+    play.Controller().OnPauseButtonTap();
+    return play;
+}
+
+TEST(PauseMenuFlow, ThePauseButtonStopsPlayAndASecondTapDoesNothing) {
+    DialogFlow play;
+    play.flow.Started();
+    play.Driver().StepSeconds(0.5);
+
+    play.Controller().OnPauseButtonTap();
+    play.Driver().Step();
+
+    EXPECT_TRUE(play.Showing("game-paused", PauseChoices)) << play.Title();
+    EXPECT_TRUE(play.TheGame().IsPaused());
+    EXPECT_FALSE(play.PieceFalls());
+    const unsigned menu = play.Alert().MenuVersion();
+    play.Controller().OnPauseButtonTap();
+    EXPECT_EQ(play.Alert().MenuVersion(), menu) << "the second tap rebuilt the menu";
+    EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+}
+
+TEST(PauseMenuFlow, ResumeAndNewGameCloseTheMenuAndPlay) {
+    struct Case {
+        const char* choice;
+        std::int32_t score; // after the choice
+        std::int32_t lives;
+    };
+    for (const Case c : {Case{"resume", 250, 2}, Case{"new-game", 0, 3}}) {
+        SCOPED_TRACE(c.choice);
+        DialogFlow play;
+        play.flow.Started();
+        play.TheGame().Score->SetValue(250);
+        play.Lives().ResetLivesTo(2);
+        play.Controller().OnPauseButtonTap();
+
+        ASSERT_TRUE(play.Choose(c.choice));
+
+        EXPECT_FALSE(play.AlertShown());
+        EXPECT_FALSE(play.Controller().isUIPanelOpen);
+        EXPECT_EQ(play.TheGame().Score->Value, c.score);
+        EXPECT_EQ(play.Lives().currentLives, c.lives);
+        EXPECT_TRUE(play.PieceFalls());
+    }
+}
+
+TEST(PauseMenuFlow, SettingsAndBackBringTheSameMenuWithPlayStillPaused) {
+    DialogFlow play;
+    Paused(play);
+
+    ASSERT_TRUE(play.Choose("settings"));
+
+    EXPECT_TRUE(play.SettingsShown());
+    EXPECT_FALSE(play.AlertShown());
+    EXPECT_TRUE(play.Controller().isUIPanelOpen);
+    ASSERT_TRUE(play.ClickObject(play.SettingsDialog().closeButton->Object()));
+
+    EXPECT_FALSE(play.SettingsShown());
+    EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+    EXPECT_TRUE(play.TheGame().IsPaused());
+    EXPECT_FALSE(play.PieceFalls());
+}
+
+TEST(PauseMenuFlow, TheChooserOpensAtTheEndOfTheFrameAndCloseBringsThePauseMenuBack) {
+    DialogFlow play;
+    Paused(play);
+
+    ASSERT_TRUE(play.Choose("backgrounds"));
+
+    EXPECT_TRUE(play.Showing("backgrounds", BackgroundChoices)) << play.Title();
+    EXPECT_EQ(play.LabelOf("background3"), play.Text("background3"));
+    EXPECT_TRUE(play.TheGame().IsPaused());
+
+    ASSERT_TRUE(play.Choose("close"));
+
+    EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+    EXPECT_TRUE(play.Controller().isUIPanelOpen);
+    // Play stays stopped under the pause menu until "resume".
+    EXPECT_TRUE(play.TheGame().IsPaused());
+    EXPECT_FALSE(play.PieceFalls());
+    ASSERT_TRUE(play.Choose("resume"));
+    EXPECT_TRUE(play.PieceFalls());
+}
+
+TEST(PauseMenuFlow, AChosenBackgroundIsShownStoredAndKeptForTheNextStart) {
+    DialogFlow play;
+    Paused(play);
+    ASSERT_TRUE(play.Choose("backgrounds"));
+
+    ASSERT_TRUE(play.Choose("background3"));
+
+    const auto& backgrounds = play.Controller().fondosDisponibles;
+    EXPECT_EQ(play.Controller().fondoRenderer->sprite, backgrounds[2]);
+    EXPECT_EQ(play.Controller().fondoRenderer->sortingOrder, -1000);
+    EXPECT_EQ(Preferences::GetInt(GameController::PREF_FONDO_KEY, -1), 2);
+    EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+    EXPECT_TRUE(play.TheGame().IsPaused());
+
+    play.Driver().Restart();
+    play.Driver().Step();
+    EXPECT_EQ(play.Controller().fondoRenderer->sprite, play.Controller().fondosDisponibles[2]);
+}
+
+TEST(PauseMenuFlow, AStoredBackgroundOutsideThePicturesIsLimitedToTheFirstOrLast) {
+    struct Case {
+        std::int32_t stored;
+        std::size_t shown;
+    };
+    for (const Case c : {Case{9, 3}, Case{-1, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(c.stored);
+        DialogFlow play;
+        Preferences::SetInt(GameController::PREF_FONDO_KEY, c.stored);
+        Preferences::Flush();
+        play.Driver().Restart();
+        play.Driver().Step();
+        EXPECT_EQ(play.Controller().fondoRenderer->sprite,
+                  play.Controller().fondosDisponibles[c.shown]);
+    }
+}
+
+TEST(PauseMenuFlow, AFifthBackgroundIsOfferedUnderAnIdentifierWithoutText) {
+    DialogFlow play;
+    Paused(play);
+    auto& backgrounds = play.Controller().fondosDisponibles;
+    backgrounds.push_back(backgrounds.front());
+
+    ASSERT_TRUE(play.Choose("backgrounds"));
+
+    ASSERT_EQ(play.Choices().size(), 6u);
+    EXPECT_EQ(play.Choices()[4], "background-5");
+    EXPECT_EQ(play.LabelOf("background-5"), "<null>");
+}
+
+// Menus that cannot show their next step bring the pause menu back rather than leaving a
+// stopped game with no menu to leave it by.
+TEST(PauseMenuFlow, WithoutSettingsOrBackgroundsThePauseMenuComesBack) {
+    struct Case {
+        const char* what;
+        const char* choice;
+        std::function<void(GameController&)> remove;
+    };
+    const Case cases[] = {
+        {"no settings dialog", "settings", [](GameController& c) { c.settingsView = nullptr; }},
+        {"no backgrounds", "backgrounds", [](GameController& c) { c.fondosDisponibles.clear(); }},
+        {"no background renderer", "backgrounds",
+         [](GameController& c) { c.fondoRenderer = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogFlow play;
+        Paused(play);
+        c.remove(play.Controller());
+
+        ASSERT_TRUE(play.Choose(c.choice));
+        play.Driver().Step();
+
+        EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+        EXPECT_TRUE(play.TheGame().IsPaused());
+    }
+}
+
+} // namespace
+} // namespace Stackfall::Testing
