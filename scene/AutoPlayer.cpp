@@ -145,7 +145,7 @@ std::optional<AutoPlayer::Placement> AutoPlayer::ChoosePlacement(Board& board) c
     // Turns and shifts go through the board, so only what the board allows is tried; the
     // straight drop is worked out on the grid, which gives the same landing much faster.
     std::vector<Position> cells;
-    const auto rateHere = [&](int rotations) {
+    const auto rateHere = [&](int rotations, int rowsDown) {
         cells.clear();
         for (const auto& block : piece.blocks)
             cells.push_back(block->Position);
@@ -154,28 +154,45 @@ std::optional<AutoPlayer::Placement> AutoPlayer::ChoosePlacement(Board& board) c
         for (const auto& cell : cells)
             landed.Set(Position(cell.Row - distance, cell.Column));
         const int cleared = landed.ClearFullRows();
-        const Placement candidate{rotations, cells.front().Column, landed.Rate(_weights, cleared)};
+        const Placement candidate{rotations, cells.front().Column, landed.Rate(_weights, cleared),
+                                  rowsDown};
         if (!best || candidate.rating > best->rating)
             best = candidate;
     };
 
     for (int rotations = 0; rotations < 4; ++rotations) {
         board.RestoreSavedPiecePosition(start);
-        bool turned = true;
-        for (int i = 0; i < rotations && turned; ++i)
-            turned = board.RotatePiece();
-        if (!turned)
+        const auto rowsDown = TurnWithRoom(board, rotations);
+        if (!rowsDown)
             continue;
         const auto rotated = piece.GetPositions();
-        rateHere(rotations);
+        rateHere(rotations, *rowsDown);
         for (int step : {-1, 1}) {
             board.RestoreSavedPiecePosition(rotated);
             while (board.MovePiece(0, step))
-                rateHere(rotations);
+                rateHere(rotations, *rowsDown);
         }
     }
     board.RestoreSavedPiecePosition(start);
     return best;
+}
+
+std::optional<int> AutoPlayer::TurnWithRoom(Board& board, int rotations) {
+    const auto start = board.Piece->GetPositions();
+    for (int rowsDown = 0; rowsDown <= MaxRowsDownToTurn; ++rowsDown) {
+        if (rowsDown > 0) {
+            board.RestoreSavedPiecePosition(start);
+            for (int row = 0; row < rowsDown; ++row)
+                if (!board.MovePiece(-1, 0))
+                    return std::nullopt;
+        }
+        bool turned = true;
+        for (int i = 0; i < rotations && turned; ++i)
+            turned = board.RotatePiece();
+        if (turned)
+            return rowsDown;
+    }
+    return std::nullopt;
 }
 
 // ---- Steering ----
@@ -198,7 +215,8 @@ PlayerAction AutoPlayer::Steer(const PieceState& state) const {
     if (state.orientation < 0)
         return PlayerAction::Fall;
     if (state.orientation != _target.rotations % 4)
-        return PlayerAction::Rotate;
+        return state.pivot.Row > _plannedPivotRow - _target.rowsDownFirst ? PlayerAction::MoveDown
+                                                                          : PlayerAction::Rotate;
     if (state.pivot.Column < _target.column)
         return PlayerAction::MoveRight;
     if (state.pivot.Column > _target.column)
@@ -213,6 +231,7 @@ std::optional<PlayerAction> AutoPlayer::NextAction(Board& board) {
         _plannedPiece = board.Piece;
         _plannedOffsets = OffsetsFromPivot(*board.Piece);
         _target = ChoosePlacement(board).value_or(Placement{});
+        _plannedPivotRow = board.Piece->blocks.front()->Position.Row;
         _lastState.reset();
         _framesWithoutProgress = 0;
     }
@@ -296,7 +315,16 @@ void AutoPlayer::Update() {
                       (controller->lifeManagerUI && controller->lifeManagerUI->IsGameOver());
     if (held)
         return;
-    if (const auto action = NextAction(game->Board()))
+    auto& board = game->Board();
+    if (board.Piece && _seenPiece.lock() != board.Piece) {
+        _seenPiece = board.Piece;
+        _lookFramesLeft = LookFrames;
+    }
+    if (_lookFramesLeft > 0) {
+        --_lookFramesLeft;
+        return;
+    }
+    if (const auto action = NextAction(board))
         Press(KeyFor(*action));
 }
 

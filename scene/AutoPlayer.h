@@ -2,12 +2,13 @@
 // and column, rates where the piece would land (cleared rows, holes, height, bumpiness) and
 // then steers the piece there one action per frame, as a person would: turn, shift, drop.
 //
-// As a scene component it plays through the keyboard: each frame it lets go of the key it held
-// and presses the key of this frame's action on Engine::Input, so the action takes the same
-// path as a person's key. It is created before the dialogs' navigator and the controller, so
-// the key is down when they read the keyboard in the same frame. A dialog it answers with
-// Return after a moment (the choice the dialog offers first); an advertisement it sits out
-// and then closes; while play is held otherwise it presses nothing.
+// As a scene component it plays through the keyboard, at a person's pace: it looks at each
+// new piece for a moment, then each frame lets go of the key it held and presses the key of
+// this frame's action on Engine::Input, so the action takes the same path as a person's key.
+// It is created before the dialogs' navigator and the controller, so the key is down when they
+// read the keyboard in the same frame. A dialog it answers with Return after a moment (the
+// choice the dialog offers first); an advertisement it sits out and then closes; while play
+// is held otherwise it presses nothing.
 #pragma once
 
 #include "Script/Model/Board.h"
@@ -34,12 +35,14 @@ public:
         float bumpiness = -0.4f;
     };
 
-    // Where to take a piece: this many quarter turns from the orientation it had when the
-    // plan was made, then block 0 into this column, then drop.
+    // Where to take a piece: down this many rows (a piece at the top may have no room to turn
+    // yet), this many quarter turns from the orientation it had when the plan was made, then
+    // block 0 into this column, then drop.
     struct Placement {
         int rotations = 0;
         int column = 0;
         float rating = 0.0f;
+        int rowsDownFirst = 0;
     };
 
     AutoPlayer() = default;
@@ -66,6 +69,8 @@ public:
 private:
     // After this many frames in which the steering actions changed nothing, drop where it is.
     static constexpr int MaxFramesWithoutProgress = 3;
+    // How far a piece may be taken down to find room for its turns.
+    static constexpr int MaxRowsDownToTurn = 2;
 
     struct PieceState {
         int orientation = -1; // quarter turns since the plan; -1 when not recognised
@@ -74,9 +79,14 @@ private:
     };
 
     PieceState StateOf(const Model::Piece& piece) const;
+    // Turns the board's piece `rotations` times from where it is, going down a row at a time
+    // (up to MaxRowsDownToTurn) when it has no room; the rows gone down, or none.
+    static std::optional<int> TurnWithRoom(Model::Board& board, int rotations);
     Model::PlayerAction Steer(const PieceState& state) const;
 
-    // A dialog is read for 0.75 s; an advertisement's countdown is sat out for 6 s.
+    // A new piece is looked at for a third of a second before the first key; a dialog is
+    // read for 0.75 s; an advertisement's countdown is sat out for 6 s.
+    static constexpr int LookFrames = 20;
     static constexpr int DialogWaitFrames = 45;
     static constexpr int AdWaitFrames = 360;
 
@@ -89,12 +99,15 @@ private:
     Weights _weights;
     Engine::Key _heldKey = Engine::Key::None;
     int _waitedFrames = 0;
+    std::weak_ptr<Model::Piece> _seenPiece;
+    int _lookFramesLeft = 0;
     int _gamesStarted = 1;
     std::int32_t _lastScore = 0;
     std::int32_t _lastLines = 0;
     std::weak_ptr<Model::Piece> _plannedPiece;
     std::vector<Model::Position> _plannedOffsets; // offsets from block 0 when the plan was made
     Placement _target;
+    int _plannedPivotRow = 0; // where the piece was when the plan was made
     std::optional<PieceState> _lastState;
     int _framesWithoutProgress = 0;
 };

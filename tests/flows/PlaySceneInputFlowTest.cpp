@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Stackfall::Testing {
@@ -66,20 +67,27 @@ struct ButtonCase {
 
 class PlaySceneButtons : public testing::TestWithParam<ButtonCase> {};
 
-// A click (press, then release a frame later) does what a tap of the key does.
+// A click (press, then release a frame later) does what a tap of the key does. The two runs
+// come one after the other, on the same seed.
 TEST_P(PlaySceneButtons, DoWhatTheirKeysDo) {
-    PlayFlow byButton, byKey;
-    byButton.Started();
-    byKey.Started();
-    ASSERT_NE(byButton.Board().Piece->Type, PieceType::O)
-        << "the seed must deal a piece that turns";
-    const auto start = CellsOf(*byButton.Board().Piece);
-
-    ASSERT_TRUE(byButton.driver.Click(GetParam().button));
-    byKey.driver.TapKey(GetParam().key);
-
-    EXPECT_NE(CellsOf(*byButton.Board().Piece), start);
-    EXPECT_EQ(CellsOf(*byButton.Board().Piece), CellsOf(*byKey.Board().Piece));
+    std::vector<Model::Position> start, byButton, byKey;
+    {
+        PlayFlow flow;
+        flow.Started();
+        ASSERT_NE(flow.Board().Piece->Type, PieceType::O)
+            << "the seed must deal a piece that turns";
+        start = CellsOf(*flow.Board().Piece);
+        ASSERT_TRUE(flow.driver.Click(GetParam().button));
+        byButton = CellsOf(*flow.Board().Piece);
+    }
+    {
+        PlayFlow flow;
+        flow.Started();
+        flow.driver.TapKey(GetParam().key);
+        byKey = CellsOf(*flow.Board().Piece);
+    }
+    EXPECT_NE(byButton, start);
+    EXPECT_EQ(byButton, byKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PlaySceneButtons,
@@ -134,23 +142,31 @@ TEST(PlaySceneInput, EscapePAndThePauseButtonPauseTheGame) {
     }
 }
 
+// One program at a time: the clock and the keyboard belong to the process.
 TEST(PlaySceneInput, TheBuiltInPlayerPlaysThroughTheKeysAndRepeatsWithItsSeed) {
     auto autoplay = SeededPlay(11);
     autoplay.autoplay = true;
-    PlayFlow first(autoplay), second(autoplay);
-    first.driver.Step(3000);
-    second.driver.Step(3000);
+    const auto play = [&](int frames) {
+        PlayFlow flow(autoplay);
+        flow.driver.Step(frames);
+        return std::pair(flow.GetGame().Score->Value, flow.GetGame().Level->Lines);
+    };
+    const auto first = play(3000);
+    EXPECT_GT(first.second, 4);
+    EXPECT_EQ(play(3000), first);
 
-    EXPECT_GT(first.GetGame().Level->Lines, 4);
-    EXPECT_EQ(first.GetGame().Score->Value, second.GetGame().Score->Value);
-    EXPECT_EQ(first.GetGame().Level->Lines, second.GetGame().Level->Lines);
-    EXPECT_EQ(first.play.autoPlayer->GamesStarted(), 1);
-
-    // Paused, it presses nothing and the piece stays where it is while it reads the menu.
-    first.driver.TapKey(Key::P);
-    const auto cells = CellsOf(*first.Board().Piece);
-    first.driver.Step(20);
-    EXPECT_EQ(CellsOf(*first.Board().Piece), cells);
+    // Paused, it presses nothing of the game and the piece stays where it is while it reads
+    // the menu; then it takes the menu's first choice, and play goes on.
+    PlayFlow flow(autoplay);
+    flow.driver.Step(600);
+    EXPECT_EQ(flow.play.autoPlayer->GamesStarted(), 1);
+    flow.driver.TapKey(Key::P);
+    const auto cells = CellsOf(*flow.Board().Piece);
+    flow.driver.Step(20);
+    EXPECT_EQ(CellsOf(*flow.Board().Piece), cells);
+    EXPECT_TRUE(flow.GetGame().IsPaused());
+    flow.driver.Step(60);
+    EXPECT_FALSE(flow.GetGame().IsPaused()) << "the menu was not answered";
 }
 
 } // namespace

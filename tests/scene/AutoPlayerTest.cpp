@@ -1,6 +1,7 @@
 // The built-in player's decisions and the headless session: sensible choices reached one
 // action per frame, an untouched board after planning, giving up on a plan that makes no
-// progress, reproducible seeded runs, and what follows a top-out or a level-up. Its key
+// progress, room to turn a piece that enters at the top, reproducible seeded runs, and what
+// follows a top-out or a level-up. Its key
 // presses on the real scene are in tests/flows.
 #include "scene/AutoPlayer.h"
 #include "Script/Game.h"
@@ -70,6 +71,42 @@ TEST(AutoPlayer, GivesUpOnAPlanThatMakesNoProgress) {
         actions.push_back(*player.NextAction(f.board));
     EXPECT_EQ(actions[0], PlayerAction::Rotate);
     EXPECT_EQ(actions[3], PlayerAction::Fall);
+}
+
+// A T at the very top, nub down, has no room to turn; the slot on the left wants it upright
+// with its nub to the right. The player takes it a row down first, then turns it.
+TEST(AutoPlayer, TakesAPieceDownToTurnItWhenTheTopLeavesNoRoom) {
+    Model::Board board{10, 20};
+    FillRow(board, 0, {0});
+    FillRow(board, 1, {0, 1});
+    PutPiece(board, PieceType::T, {{19, 4}, {19, 3}, {19, 5}, {18, 4}});
+    AutoPlayer player;
+
+    const auto placement = player.ChoosePlacement(board);
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_GE(placement->rowsDownFirst, 1);
+    EXPECT_NE(placement->rotations % 4, 0);
+
+    std::vector<PlayerAction> actions;
+    for (int frame = 0; frame < 12 && board.Piece; ++frame) {
+        const auto action = player.NextAction(board);
+        ASSERT_TRUE(action.has_value());
+        actions.push_back(*action);
+        if (*action == PlayerAction::Fall)
+            break;
+        if (*action == PlayerAction::Rotate)
+            board.RotatePiece();
+        else
+            board.MovePiece(*action == PlayerAction::MoveDown ? -1 : 0,
+                            *action == PlayerAction::MoveLeft    ? -1
+                            : *action == PlayerAction::MoveRight ? 1
+                                                                 : 0);
+    }
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.front(), PlayerAction::MoveDown);
+    EXPECT_EQ(actions.back(), PlayerAction::Fall);
+    board.FallPiece();
+    EXPECT_EQ(board.RemoveFullRows(), 2);
 }
 
 TEST(AutoplaySession, SeededRunsRepeatAndClearLines) {
