@@ -29,10 +29,10 @@ bool SizeAcceptable(const std::string& path) {
 
 // SDL_AudioCVT converts the whole buffer at once (SDL 2.26's audio stream holds back the
 // tail of a resampled clip even after a flush).
-std::vector<std::int16_t> Convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
+std::vector<std::int16_t> Convert(const SDL_AudioSpec& wavFormat, const Uint8* data, Uint32 length) {
     std::vector<std::int16_t> samples;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1,
                           WavFile::SampleRate) < 0)
         return samples;
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
@@ -53,14 +53,14 @@ std::vector<std::int16_t> Convert(const SDL_AudioSpec& spec, const Uint8* data, 
 SoundClipPtr WavFile::Load(const std::string& path) {
     if (!SizeAcceptable(path))
         return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length) == nullptr) {
         Log::Warning("Cannot read sound {}: {}", path, SDL_GetError());
         return nullptr;
     }
-    auto samples = Convert(spec, data, length);
+    auto samples = Convert(wavFormat, data, length);
     SDL_FreeWAV(data);
     if (samples.empty() && length > 0) {
         Log::Warning("Cannot convert sound {}: {}", path, SDL_GetError());
