@@ -7,7 +7,6 @@
 #include "Script/Game.h"
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
-#include "engine/ads/AdService.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -280,38 +279,15 @@ void AutoPlayer::Press(Engine::Key key) {
     Engine::Input::SetKey(key, true);
 }
 
-bool AutoPlayer::AnswerScreens() {
-    // An advertisement: sit out its countdown, then close it (a rewarded one has closed by
-    // itself by then, with its reward).
-    const auto* ads = Engine::Ads::AdService::Installed();
-    if (ads && ads->IsShowingAd()) {
-        if (++_waitedFrames >= AdWaitFrames) {
-            Press(Engine::Key::Return);
-            _waitedFrames = 0;
-        }
-        return true;
-    }
-    // A dialog: read it for a moment, then take the choice it offers first.
-    if (controller->isUIPanelOpen) {
-        if (++_waitedFrames >= DialogWaitFrames) {
-            Press(Engine::Key::Return);
-            _waitedFrames = 0;
-        }
-        return true;
-    }
-    _waitedFrames = 0;
-    return false;
-}
-
 void AutoPlayer::Update() {
     // Let go first: a key pressed again in the same frame still counts as going down.
     ReleaseKey();
     Game* game = controller ? controller->GetGame() : nullptr;
-    if (!game || AnswerScreens())
+    if (!game)
         return;
     if (game->Score && game->Level)
         CountNewGame(game->Score->Value, game->Level->Lines);
-    const bool held = game->IsPaused() || controller->waitingForAd ||
+    const bool held = game->IsPaused() || controller->isUIPanelOpen || controller->waitingForAd ||
                       (controller->lifeManagerUI && controller->lifeManagerUI->IsGameOver());
     if (held)
         return;

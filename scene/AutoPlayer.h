@@ -6,9 +6,8 @@
 // new piece for a moment, then each frame lets go of the key it held and presses the key of
 // this frame's action on Engine::Input, so the action takes the same path as a person's key.
 // It is created before the dialogs' navigator and the controller, so the key is down when they
-// read the keyboard in the same frame. A dialog it answers with Return after a moment (the
-// choice the dialog offers first); an advertisement it sits out and then closes; while play
-// is held otherwise it presses nothing.
+// read the keyboard in the same frame. While a dialog is open or play is held otherwise it
+// presses nothing: the dialogs are answered by AutoDialogPlayer.
 #pragma once
 
 #include "Script/Model/Board.h"
@@ -84,21 +83,15 @@ private:
     static std::optional<int> TurnWithRoom(Model::Board& board, int rotations);
     Model::PlayerAction Steer(const PieceState& state) const;
 
-    // A new piece is looked at for a third of a second before the first key; a dialog is
-    // read for 0.75 s; an advertisement's countdown is sat out for 6 s.
+    // A new piece is looked at for a third of a second before the first key.
     static constexpr int LookFrames = 20;
-    static constexpr int DialogWaitFrames = 45;
-    static constexpr int AdWaitFrames = 360;
 
     void Press(Engine::Key key);
     void ReleaseKey();
-    // True while a dialog or an advertisement holds the screen (answered in good time).
-    bool AnswerScreens();
     void CountNewGame(std::int32_t score, std::int32_t lines);
 
     Weights _weights;
     Engine::Key _heldKey = Engine::Key::None;
-    int _waitedFrames = 0;
     std::weak_ptr<Model::Piece> _seenPiece;
     int _lookFramesLeft = 0;
     int _gamesStarted = 1;

@@ -60,6 +60,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "scene/AutoDialogPlayer.h"
 #include "scene/AutoPlayer.h"
 #include "scene/PauseKeys.h"
 #include "scene/PlaySceneResources.h"
@@ -259,6 +260,9 @@ private:
         if (_options.autoplay) {
             auto& player = _scene.CreateObject("AutoPlayer");
             _result.autoPlayer = &player.AddComponent<AutoPlayer>();
+            // Before the navigator too, which reads the keys that answer a dialog.
+            _dialogPlayer =
+                &_scene.CreateObject("AutoDialogPlayer").AddComponent<AutoDialogPlayer>();
         }
         _navigator = &Dialogs::PlayDialogs::CreateNavigator(_scene);
         auto& object = _scene.CreateObject("GameController");
@@ -691,6 +695,11 @@ private:
         _lives->gameController = _controller;
         if (_result.autoPlayer)
             _result.autoPlayer->controller = _controller;
+        if (_dialogPlayer) {
+            _dialogPlayer->alertView = _dialogs.alertView;
+            _dialogPlayer->settingsView = _dialogs.settingsView;
+            _dialogPlayer->navigator = _navigator;
+        }
     }
 
     Engine::Scene& _scene;
@@ -715,6 +724,7 @@ private:
     View::LevelView* _levelView = nullptr;
     GameEffectsManager* _effects = nullptr;
     View::DialogNavigator* _navigator = nullptr;
+    AutoDialogPlayer* _dialogPlayer = nullptr;
     Dialogs::PlayDialogs _dialogs;
     AdsManager* _ads = nullptr;
 };

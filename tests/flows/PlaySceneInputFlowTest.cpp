@@ -156,7 +156,7 @@ TEST(PlaySceneInput, TheBuiltInPlayerPlaysThroughTheKeysAndRepeatsWithItsSeed) {
     EXPECT_EQ(play(3000), first);
 
     // Paused, it presses nothing of the game and the piece stays where it is while it reads
-    // the menu; then it takes the menu's first choice, and play goes on.
+    // the menu; then it resumes, and play goes on.
     PlayFlow flow(autoplay);
     flow.driver.Step(600);
     EXPECT_EQ(flow.play.autoPlayer->GamesStarted(), 1);

@@ -1,0 +1,80 @@
+// The built-in player's answers to the play screen's dialogs, so that --autoplay plays on for
+// hours: "next-level" at a level's end, "extra-life" at game over while a rewarded
+// advertisement is ready (else "play-again"), "yes" to playing offline, "resume" in the pause
+// menu, "close" in the background chooser and the settings dialog. An interstitial is closed
+// as soon as it allows; a rewarded advertisement is watched to its end.
+//
+// It answers as a person with a keyboard would: it waits a moment after a dialog appears,
+// moves the dialog's focus with the Down arrow until the choice has it, and presses Return
+// (Escape for the settings dialog). Keys go through Engine::Input, one key per frame, released
+// in the next, so they must be down before the dialogs read them: the scene creates this
+// component before the dialog navigator.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Stackfall::View {
+class AlertView;
+class DialogNavigator;
+class SettingsView;
+} // namespace Stackfall::View
+
+namespace Stackfall {
+
+class AutoDialogPlayer : public Engine::Component {
+public:
+    // A person reads a dialog before choosing (half a second at 60 frames per second), and
+    // keys are pressed with a short gap. Counted in this component's frames, which no clock
+    // change can stretch.
+    static constexpr int ReadFrames = 30;
+    static constexpr int KeyGapFrames = 6;
+    // Focus moves before giving up on reaching a choice and trying again from the start.
+    static constexpr int MaxFocusMoves = 16;
+
+    // Set by the scene. Without the navigator no key can reach a choice, so nothing is done.
+    View::AlertView* alertView = nullptr;
+    View::SettingsView* settingsView = nullptr;
+    View::DialogNavigator* navigator = nullptr;
+
+    void Update() override;
+    void OnDisable() override { ReleaseKey(); }
+
+    // The alert dialog's choice that the player takes now (its text identifier), or none while
+    // the dialog is closed.
+    std::optional<std::string> ChoiceInAlert() const;
+    // Dialog choices pressed so far.
+    int ChoicesMade() const { return _choicesMade; }
+
+private:
+    // What is on screen, as far as the answer goes; a change restarts the reading time.
+    struct Seen {
+        enum class What { Nothing, Advertisement, Settings, Alert } what = What::Nothing;
+        unsigned menuVersion = 0;
+        bool operator==(const Seen&) const = default;
+    };
+
+    Seen Look() const;
+    void Answer(const Seen& seen);
+    void AnswerAlert();
+    Engine::SceneObject* AlertButtonObject(const std::string& textID) const;
+    bool InterstitialOnScreen() const;
+    void Press(Engine::Key key);
+    void ReleaseKey();
+
+    Engine::Key _heldKey = Engine::Key::None;
+    Seen _seen;
+    int _framesSeen = 0;       // since what is on screen last changed
+    int _framesSincePress = 0; // since the last key
+    int _focusMoves = 0;
+    int _choicesMade = 0;
+};
+
+} // namespace Stackfall
