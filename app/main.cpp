@@ -154,10 +154,8 @@ int Run(const Options& options) {
     std::string error;
     auto backend = OpenBackend(options, error);
     if (!backend) {
-        std::fprintf(stderr,
-                     "stackfall: cannot open the game window: %s\n"
-                     "Without a display, run it with --headless (see --help).\n",
-                     error.c_str());
+        // The backend's reason already points to --headless.
+        std::fprintf(stderr, "stackfall: cannot open the game window: %s\n", error.c_str());
         return ExitNoDisplay;
     }
 
