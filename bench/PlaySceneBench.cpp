@@ -5,6 +5,10 @@
 // Goals: a steady frame within 300 us median; start-up within 150 ms median; resident memory
 // after 10,000 frames within 64 MiB and not growing from frame 10,000 to 40,000. Run with
 //   build/release/stackfall_bench --benchmark_filter=PlayScene
+// and the memory alone (resident memory is the whole process's, other benchmarks included):
+//   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
+#include "engine/ads/LocalAdService.h"
+#include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -19,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,10 +38,10 @@ using namespace Stackfall;
 constexpr std::uint32_t Seed = 7;
 
 // A program's worth of process state: a private data folder, the clock, input and device
-// reset, the log kept off the console.
+// reset, the house advertisements installed as the program does, the log kept off the console.
 class Program {
 public:
-    Program() {
+    Program() : _ads(Engine::Ads::LocalAdService::Create()) {
         Engine::Log::SetConsoleEnabled(false);
         _folder = std::filesystem::temp_directory_path() /
                   ("stackfall-bench-" + std::to_string(::getpid()));
@@ -59,6 +64,7 @@ public:
     }
 
 private:
+    Engine::Ads::ScopedAdService _ads;
     std::filesystem::path _folder;
 };
 
@@ -73,6 +79,12 @@ PlaySceneOptions Autoplay() {
     options.seed = Seed;
     options.autoplay = true;
     return options;
+}
+
+// Bytes the allocator has handed out and not had back, in MiB: live memory, without the pages
+// that a freed block leaves resident.
+double HeapInUseMiB() {
+    return static_cast<double>(::mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 // Resident memory of this process, in MiB.
@@ -124,7 +136,8 @@ BENCHMARK(BM_PlaySceneStartUpToFirstFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Resident memory after 10,000 frames of autoplay and its change over the next 30,000.
+// Resident memory after 10,000 frames of autoplay and its change over the next 30,000, with
+// the live heap's change beside it.
 void BM_PlaySceneResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         Program program;
@@ -133,13 +146,14 @@ void BM_PlaySceneResidentMemory(benchmark::State& state) {
         PlayScene::Build(scene, SharedContent(), Autoplay());
         for (int frame = 0; frame < 10000; ++frame)
             scene.Frame();
-        const double at10k = ResidentMiB();
+        const double at10k = ResidentMiB(), heapAt10k = HeapInUseMiB();
         for (int frame = 10000; frame < 40000; ++frame)
             scene.Frame();
-        const double at40k = ResidentMiB();
+        const double at40k = ResidentMiB(), heapAt40k = HeapInUseMiB();
         state.counters["rss_10k_MiB"] = at10k;
         state.counters["rss_40k_MiB"] = at40k;
-        state.counters["growth_KiB"] = (at40k - at10k) * 1024.0;
+        state.counters["rss_growth_KiB"] = (at40k - at10k) * 1024.0;
+        state.counters["heap_growth_KiB"] = (heapAt40k - heapAt10k) * 1024.0;
     }
 }
 BENCHMARK(BM_PlaySceneResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,21 +4,28 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
+void RecordingAudioService::Record(SoundEvent event) {
+    if (_events.size() >= MaxEvents)
+        _events.erase(_events.begin(), _events.begin() + MaxEvents / 2);
+    _events.push_back(std::move(event));
+}
+
 void RecordingAudioService::PlayOneShot(const SoundClip& clip, float volume) {
-    _events.push_back({SoundEventKind::OneShot, clip.Name(), clip.Id(), volume, Time::Now()});
+    Record({SoundEventKind::OneShot, clip.Name(), clip.Id(), volume, Time::Now()});
 }
 
 void RecordingAudioService::PlayMusic(const SoundClip& clip, float volume) {
-    _events.push_back({SoundEventKind::MusicStart, clip.Name(), clip.Id(), volume, Time::Now()});
+    Record({SoundEventKind::MusicStart, clip.Name(), clip.Id(), volume, Time::Now()});
     _musicPlaying = true;
     _music = clip.Name();
 }
 
 void RecordingAudioService::StopMusic() {
-    _events.push_back({SoundEventKind::MusicStop, {}, 0, 0, Time::Now()});
+    Record({SoundEventKind::MusicStop, {}, 0, 0, Time::Now()});
     _musicPlaying = false;
     _music.clear();
 }

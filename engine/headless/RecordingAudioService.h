@@ -23,6 +23,12 @@ struct SoundEvent {
 
 class RecordingAudioService : public AudioService {
 public:
+    // A long headless run must not grow without bound: past this many events (about five
+    // minutes of play) the older half is dropped. The room is taken up front.
+    static constexpr std::size_t MaxEvents = 4096;
+
+    RecordingAudioService() { _events.reserve(MaxEvents); }
+
     void PlayOneShot(const SoundClip& clip, float volume) override;
     void PlayMusic(const SoundClip& clip, float volume) override;
     void StopMusic() override;
@@ -35,6 +41,8 @@ public:
     void Clear();
 
 private:
+    void Record(SoundEvent event);
+
     std::vector<SoundEvent> _events;
     bool _musicPlaying = false;
     std::string _music;
