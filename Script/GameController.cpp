@@ -230,8 +230,16 @@ void GameController::ShowGameOverDialogSafe() {
 }
 
 Engine::Routine GameController::WaitForFocusAndShow() {
+    const Engine::Ref<View::AlertView> dialog(alertView);
     co_await Engine::Until{[] { return Engine::Device::HasFocus(); }};
+    ForgetDestroyedDialog(dialog);
     ShowGameOverDialog();
+}
+
+void GameController::ForgetDestroyedDialog(const Engine::Ref<View::AlertView>& dialog) {
+    // A wait can outlast the dialog it will fill; a gone one is not set any more.
+    if (!dialog && alertView)
+        alertView = nullptr;
 }
 
 void GameController::ShowGameOverDialog() {
@@ -275,11 +283,13 @@ Engine::Routine GameController::ShowRewardedAndGiveLife() {
     if (_game)
         _game->Pause();
     isUIPanelOpen = true;
+    const Engine::Ref<View::AlertView> dialog(alertView);
     const RewardRequestPtr request = RequestRewardedAd();
     for (float t = 0; !request->callbackCalled && t < RewardTimeoutSeconds;) {
         t += Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
+    ForgetDestroyedDialog(dialog);
     if (!FinishRewardWait(*request)) {
         ShowNoInternetDialog();
         co_return;
@@ -351,11 +361,13 @@ void GameController::ShowAdBeforeContinue() {
 }
 
 Engine::Routine GameController::PostAdFlowWait(RewardRequestPtr request) {
+    const Engine::Ref<View::AlertView> dialog(alertView);
     // A callback that came before this started (offline) ends the wait at once.
     for (float t = 0; !request->callbackCalled && t < RewardTimeoutSeconds;) {
         t += Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
+    ForgetDestroyedDialog(dialog);
     if (FinishRewardWait(*request)) {
         GrantContinue();
         co_return;

@@ -184,6 +184,8 @@ private:
     // wait and tells whether the reward came.
     bool FinishRewardWait(const RewardRequest& request);
     void GrantContinue();
+    // Unsets alertView when `dialog`, taken from it before a wait, has been destroyed since.
+    void ForgetDestroyedDialog(const Engine::Ref<View::AlertView>& dialog);
     void OnPlayOfflineYes();
     void StartNewGame();
 

@@ -3,10 +3,14 @@
 // and the continues of a restored game.
 #include "tests/flows/DialogFlow.h"
 
+#include "Script/View/DialogNavigator.h"
+#include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Stackfall::Testing {
 namespace {
@@ -161,6 +165,44 @@ TEST(GameOverFlow, WithoutAnAdsManagerTheExtraLifeLeadsToThePlayOfflineQuestion)
     ASSERT_TRUE(play.Choose("extra-life"));
 
     EXPECT_TRUE(play.Showing("play-offline", OfflineChoices));
+}
+
+// A wait that outlasts its dialog sets nothing on the destroyed one (ASan watches this).
+TEST(GameOverFlow, AWaitThatOutlastsTheDialogLeavesItAlone) {
+    struct Case {
+        const char* waitingFor;
+        std::function<void(DialogFlow&)> begin;
+        std::function<void(DialogFlow&)> end;
+    };
+    const Case cases[] = {
+        {"the input focus",
+         [](DialogFlow& p) {
+             p.Driver().SetFocus(false);
+             p.LoseLastLife();
+         },
+         [](DialogFlow& p) { p.Driver().SetFocus(true); }},
+        {"a reward",
+         [](DialogFlow& p) {
+             p.LoseLastLife();
+             ASSERT_TRUE(p.Choose("extra-life"));
+         },
+         [](DialogFlow& p) { p.Driver().StepSeconds(15.5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waitingFor);
+        DialogFlow play;
+        play.flow.Started();
+        c.begin(play);
+        play.Driver().Find<View::DialogNavigator>("DialogNavigator")->alertView = nullptr;
+        Engine::Destroy(play.Alert().Object());
+        play.Driver().Step();
+
+        c.end(play);
+        play.Driver().Step();
+
+        EXPECT_EQ(play.Controller().alertView, nullptr);
+        EXPECT_FALSE(play.Controller().waitingForAd);
+    }
 }
 
 // ---- Start-up ----
