@@ -123,16 +123,6 @@ constexpr float ReferencePixelsPerUnit = 100;
 
 // ---- Small builders of interface objects ----
 
-Rect& AddRect(SceneObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-              Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<Rect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 // A child covering its parent's whole rectangle, less `inset` on every side.
 SceneObject& FillingChild(SceneObject& parent, const char* name, float inset = 0) {
     auto& child = parent.CreateChild(name);
@@ -359,10 +349,10 @@ private:
     void BuildTopBar() {
         using namespace LayoutSize;
         auto& bar = _safeArea->CreateChild("TopBar");
-        AddRect(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-2 * Margin, TopBarHeight});
+        Rect::Add(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-2 * Margin, TopBarHeight});
 
         auto& hearts = bar.CreateChild("Hearts");
-        AddRect(hearts, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+        Rect::Add(hearts, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
                 {3 * HeartSize + 2 * HeartSpacing, HeartSize});
         auto& row = hearts.AddComponent<Engine::Ui::HorizontalLayout>();
         row.spacing = HeartSpacing;
@@ -374,7 +364,7 @@ private:
         _result.lives = _lives;
 
         auto& pause = bar.CreateChild("PauseButton");
-        AddRect(pause, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {PauseButtonSize, PauseButtonSize});
+        Rect::Add(pause, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {PauseButtonSize, PauseButtonSize});
         RoundButtonLook(pause, _content.iconPause, ThemeColorName::ButtonBackgroundColor,
                         ThemeColorName::ButtonBorderColor, ThemeColorName::ButtonIconColor);
         auto& button = pause.AddComponent<Engine::Ui::Button>();
@@ -384,7 +374,7 @@ private:
     Engine::ObjectTemplate HeartTemplate() {
         return {"Heart", [](SceneObject& heart) {
                     using namespace LayoutSize;
-                    AddRect(heart, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {HeartSize, HeartSize});
+                    Rect::Add(heart, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {HeartSize, HeartSize});
                     auto& image = heart.AddComponent<Image>();
                     image.raycastTarget = false;
                     // A gentle beat, in step for every heart; the picture keeps its own red.
@@ -431,7 +421,7 @@ private:
     void BuildBoard() {
         using namespace LayoutSize;
         auto& frame = PlayArea().CreateChild("BoardFrame");
-        AddRect(frame, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {FrameWidth, FrameHeight});
+        Rect::Add(frame, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {FrameWidth, FrameHeight});
         ThemedPanel(frame, ThemeColorName::BoardBorderColor, ThemeColorName::BoardBorderColor);
 
         auto& background = FillingChild(frame, "BoardBackground", BoardBorder - 4);
@@ -443,7 +433,7 @@ private:
         panel.backgroundColorName = ThemeColorName::BoardBackgroundColor;
 
         auto& board = frame.CreateChild("Board");
-        AddRect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {BoardWidth, BoardHeight});
+        Rect::Add(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {BoardWidth, BoardHeight});
         _boardView = &board.AddComponent<View::BoardView>();
         _boardView->blockPrefab = BlockTemplate();
         _boardView->blockSprites.assign(_content.blocks.begin(), _content.blocks.end());
@@ -485,13 +475,13 @@ private:
         const float height = PanelPadding * 2 + CaptionHeight + PreviewHeight +
                              3 * (CaptionHeight + ValueHeight) + 3 * PanelPadding;
         // Level with the top of the board.
-        AddRect(panel, {1, 0.5f}, {1, 0.5f}, {1, 1}, {0, FrameHeight / 2}, {PanelWidth, height});
+        Rect::Add(panel, {1, 0.5f}, {1, 0.5f}, {1, 1}, {0, FrameHeight / 2}, {PanelWidth, height});
         ThemedPanel(panel, ThemeColorName::PanelBackgroundColor, ThemeColorName::PanelBorderColor);
 
         float top = PanelPadding;
         Caption(panel, "NextLabel", Model::TextID::NextPiece, top);
         auto& preview = panel.CreateChild("NextPiece");
-        AddRect(preview, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(top + PreviewHeight / 2)},
+        Rect::Add(preview, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(top + PreviewHeight / 2)},
                 {PanelWidth - 2 * PanelPadding, PreviewHeight});
         _pieceView = &preview.AddComponent<View::PieceView>();
         _pieceView->blockPrefab = BlockTemplate();
@@ -517,7 +507,7 @@ private:
     SceneObject& PanelRow(SceneObject& panel, const char* name, float height, float& top) {
         using namespace LayoutSize;
         auto& row = panel.CreateChild(name);
-        AddRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * PanelPadding, height});
+        Rect::Add(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * PanelPadding, height});
         top += height;
         return row;
     }
@@ -539,7 +529,7 @@ private:
     void BuildControls() {
         using namespace LayoutSize;
         auto& controls = _safeArea->CreateChild("Controls");
-        AddRect(controls, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-2 * Margin, ControlsHeight});
+        Rect::Add(controls, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-2 * Margin, ControlsHeight});
 
         // Moves under the left thumb, the turn under the right one.
         const float slot = MoveButtonSize + 24;
@@ -558,7 +548,7 @@ private:
     void PushButtonAt(SceneObject& controls, const char* name, SpritePtr icon, float size,
                       float left, void (GameController::*handler)()) {
         auto& object = controls.CreateChild(name);
-        AddRect(object, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 0}, {size, size});
+        Rect::Add(object, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 0}, {size, size});
         RoundButtonLook(object, std::move(icon), ThemeColorName::PanelBackgroundColor,
                         ThemeColorName::ScreenButtonBorderColor, ThemeColorName::ScreenButtonColor);
         auto& button = object.AddComponent<Shared::PushButton>();

@@ -35,22 +35,12 @@ constexpr Color CountdownColor = Color::Hex(0xFFD54A);
 constexpr Color CloseColor = Color::Hex(0xF4F4F4);
 constexpr Color CloseTextColor = Color::Hex(0x141828);
 
-Rect& Place(SceneObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-            Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<Rect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 // A line of text across the panel (its width less `inset`), `top` reference pixels below the
 // panel's top edge.
 Label& TextRow(SceneObject& panel, const char* name, float top, float inset, float height,
                int fontSize, bool bold, Color color) {
     auto& object = panel.CreateChild(name);
-    Place(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-inset, height});
+    Rect::Add(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-inset, height});
     auto& label = object.AddComponent<Label>();
     label.fontSize = fontSize;
     label.bold = bold;
@@ -80,12 +70,12 @@ void HouseAdCard::Build() {
     backdrop.AddComponent<Image>().color = BackdropColor; // takes every press
 
     auto& panel = _card->CreateChild("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {960, 1500});
+    Rect::Add(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {960, 1500});
     panel.AddComponent<Image>().color = PanelColor;
     TextRow(panel, "Tag", 34, 80, 50, 32, true, TagColor).text = "ADVERTISEMENT  ·  STACKFALL";
 
     auto& picture = panel.CreateChild("Picture");
-    Place(picture, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {860, 640});
+    Rect::Add(picture, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {860, 640});
     _picture = &picture.AddComponent<Image>();
     _picture->raycastTarget = false;
 
@@ -95,7 +85,7 @@ void HouseAdCard::Build() {
     _hint = &TextRow(panel, "Hint", 1350, 80, 60, 34, false, TagColor);
 
     auto& close = _card->CreateChild(std::string(CloseButtonName));
-    Place(close, {1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
+    Rect::Add(close, {1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
     close.AddComponent<Image>().color = CloseColor;
     close.AddComponent<Ui::Button>().onClick.Add([this] { Close(); });
     auto& closeLabel = close.CreateChild("Label");
