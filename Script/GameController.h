@@ -41,7 +41,7 @@ class AudioPlayer;
 }
 
 namespace Stackfall::Model {
-class Localization;
+struct Localization;
 }
 
 namespace Stackfall::View {

@@ -118,9 +118,6 @@ constexpr int Dialogs = 100;
 constexpr int Effects = 200;
 } // namespace SortingOrder
 
-// The world: the camera shows 19.2 units of height, 100 reference pixels per unit.
-constexpr float ReferencePixelsPerUnit = 100;
-
 // ---- Small builders of interface objects ----
 
 // A child covering its parent's whole rectangle, less `inset` on every side.
