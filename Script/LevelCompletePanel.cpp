@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetBuilder.h"
 
 namespace Ui = Engine::Ui;
 using Engine::Color;
@@ -18,22 +19,11 @@ namespace {
 
 constexpr Color PanelColor{0, 0, 0, 0.7f};
 
-Ui::Rect& CreateRectChild(SceneObject& parent, std::string name, Vector2 anchorMin,
-                          Vector2 anchorMax) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
-Ui::Label& AddCentredLabel(SceneObject& object, std::string text, int fontSize, Color color) {
-    auto& label = object.AddComponent<Ui::Label>();
+// A label over `widget`'s rectangle.
+Ui::Label& AddCentredLabel(Ui::WidgetBuilder widget, std::string text, int fontSize, Color color) {
+    auto& label = widget.AddLabel(fontSize);
     label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = Engine::TextAlign::MiddleCenter;
     label.color = color;
-    label.raycastTarget = false;
     return label;
 }
 
@@ -45,13 +35,13 @@ void LevelCompletePanel::Awake() {
         Engine::Log::Error(NoCanvasError);
         return;
     }
-    SceneObject& root =
-        CreateRectChild(canvas->Object(), "LevelCompletePanel", {0, 0}, {1, 1}).Object();
-    root.AddComponent<Ui::Image>().color = PanelColor;
+    Ui::WidgetBuilder widget(canvas->Object(), "LevelCompletePanel");
+    widget.Fill().AddImage().color = PanelColor;
+    SceneObject& root = widget.Object();
     panel = &root;
 
-    SceneObject& title = CreateRectChild(root, "Title", {0.1f, 0.6f}, {0.9f, 0.9f}).Object();
-    titleText = &AddCentredLabel(title, "¡Nivel Completado!", TitleFontSize, Color::White());
+    titleText = &AddCentredLabel(Ui::WidgetBuilder(root, "Title").Span({0.1f, 0.6f}, {0.9f, 0.9f}),
+                                 "¡Nivel Completado!", TitleFontSize, Color::White());
 
     nextLevelButton = &CreateButton("NextLevelButton", "Next Level", {0.25f, 0.2f}, {0.45f, 0.35f});
     nextLevelButton->onClick.Add([this] {
@@ -70,11 +60,11 @@ void LevelCompletePanel::Awake() {
 Ui::Button& LevelCompletePanel::CreateButton(std::string name, std::string buttonText,
                                              Vector2 anchorMin, Vector2 anchorMax) {
     SceneObject& root = *panel;
-    SceneObject& object = CreateRectChild(root, std::move(name), anchorMin, anchorMax).Object();
-    object.AddComponent<Ui::Image>().color = Color::White();
-    auto& button = object.AddComponent<Ui::Button>();
-    SceneObject& text = CreateRectChild(object, "Text", {0, 0}, {1, 1}).Object();
-    AddCentredLabel(text, std::move(buttonText), ButtonFontSize, Color::Black());
+    Ui::WidgetBuilder widget(root, std::move(name));
+    widget.Span(anchorMin, anchorMax).AddImage().color = Color::White();
+    auto& button = widget.Object().AddComponent<Ui::Button>();
+    AddCentredLabel(Ui::WidgetBuilder(widget.Object(), "Text").Fill(), std::move(buttonText),
+                    ButtonFontSize, Color::Black());
     return button;
 }
 

@@ -60,6 +60,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "scene/AutoDialogPlayer.h"
 #include "scene/AutoPlayer.h"
 #include "scene/PauseKeys.h"
@@ -79,6 +80,7 @@ using Engine::Vector2;
 using Engine::Ui::Image;
 using Engine::Ui::Label;
 using Engine::Ui::Rect;
+using Engine::Ui::WidgetBuilder;
 using View::ThemeColorName;
 
 // ---- Layout of the portrait screen, in reference pixels ----
@@ -117,35 +119,6 @@ constexpr int PlayCanvas = 0;
 constexpr int Dialogs = 100;
 constexpr int Effects = 200;
 } // namespace SortingOrder
-
-// ---- Small builders of interface objects ----
-
-// A child covering its parent's whole rectangle, less `inset` on every side.
-SceneObject& FillingChild(SceneObject& parent, const char* name, float inset = 0) {
-    auto& child = parent.CreateChild(name);
-    auto& rect = child.AddComponent<Rect>();
-    rect.Stretch();
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-    return child;
-}
-
-Image& AddImage(SceneObject& object, SpritePtr sprite, bool sliced = false) {
-    auto& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.type = sliced ? Engine::Ui::ImageType::Sliced : Engine::Ui::ImageType::Simple;
-    return image;
-}
-
-Label& AddLabel(SceneObject& object, int fontSize, Engine::TextAlign alignment) {
-    auto& label = object.AddComponent<Label>();
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.wrap = false;
-    label.bold = true;
-    label.raycastTarget = false;
-    return label;
-}
 
 // How a one-shot particle effect looks: a burst (or a short emission) that does not loop and
 // waits to be played.
@@ -295,7 +268,8 @@ private:
     // A theme-coloured image and label, the two kinds of widget the screen is made of.
     Image& ThemedImage(SceneObject& object, SpritePtr sprite, ThemeColorName color,
                        bool sliced = false) {
-        auto& image = AddImage(object, std::move(sprite), sliced);
+        auto& image = WidgetBuilder(object).AddImage(
+            std::move(sprite), sliced ? Engine::Ui::ImageType::Sliced : Engine::Ui::ImageType::Simple);
         auto& view = object.AddComponent<View::ImageView>();
         view.themeProvider = &_resources->themeProvider;
         view.image = &image;
@@ -305,20 +279,22 @@ private:
 
     // A panel face: the nine-slice panel coloured by the theme, with its rim over it.
     void ThemedPanel(SceneObject& object, ThemeColorName face, ThemeColorName rim) {
-        auto& image = AddImage(object, _content.panel, true);
+        auto& image = WidgetBuilder(object).AddImage(_content.panel, Engine::Ui::ImageType::Sliced);
         image.raycastTarget = false;
         auto& panel = object.AddComponent<View::PanelView>();
         panel.themeProvider = &_resources->themeProvider;
         panel.backgroundImage = &image;
         panel.backgroundColorName = face;
-        auto& border = FillingChild(object, "Border");
+        auto& border = WidgetBuilder(object, "Border").Fill().Object();
         ThemedImage(border, _content.panelBorder, rim, true).raycastTarget = false;
     }
 
     // A label in the theme's colour; with a text identifier its text follows the localization.
     Label& ThemedLabel(SceneObject& object, int fontSize, ThemeColorName color,
                        std::optional<std::string_view> textID = {}) {
-        auto& label = AddLabel(object, fontSize, Engine::TextAlign::MiddleCenter);
+        auto& label = WidgetBuilder(object).AddLabel(fontSize);
+        label.wrap = false;
+        label.bold = true;
         auto& view = object.AddComponent<View::TextView>();
         view.themeProvider = &_resources->themeProvider;
         view.localizationProvider = &_resources->localizationProvider;
@@ -337,7 +313,7 @@ private:
         canvas.AddComponent<Engine::Ui::Canvas>().sortingOrder = SortingOrder::PlayCanvas;
         _canvas = &canvas;
 
-        _safeArea = &FillingChild(canvas, "SafeArea");
+        _safeArea = &WidgetBuilder(canvas, "SafeArea").Fill().Object();
         _safeArea->AddComponent<Shared::SafeArea>().mainCamera = _camera;
     }
 
@@ -346,10 +322,10 @@ private:
     void BuildTopBar() {
         using namespace LayoutSize;
         auto& bar = _safeArea->CreateChild("TopBar");
-        Rect::Add(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-2 * Margin, TopBarHeight});
+        WidgetBuilder(bar).Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-2 * Margin, TopBarHeight});
 
         auto& hearts = bar.CreateChild("Hearts");
-        Rect::Add(hearts, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+        WidgetBuilder(hearts).Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
                 {3 * HeartSize + 2 * HeartSpacing, HeartSize});
         auto& row = hearts.AddComponent<Engine::Ui::HorizontalLayout>();
         row.spacing = HeartSpacing;
@@ -361,7 +337,7 @@ private:
         _result.lives = _lives;
 
         auto& pause = bar.CreateChild("PauseButton");
-        Rect::Add(pause, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {PauseButtonSize, PauseButtonSize});
+        WidgetBuilder(pause).Place({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {PauseButtonSize, PauseButtonSize});
         RoundButtonLook(pause, _content.iconPause, ThemeColorName::ButtonBackgroundColor,
                         ThemeColorName::ButtonBorderColor, ThemeColorName::ButtonIconColor);
         auto& button = pause.AddComponent<Engine::Ui::Button>();
@@ -371,7 +347,7 @@ private:
     Engine::ObjectTemplate HeartTemplate() {
         return {"Heart", [](SceneObject& heart) {
                     using namespace LayoutSize;
-                    Rect::Add(heart, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {HeartSize, HeartSize});
+                    WidgetBuilder(heart).Place({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {HeartSize, HeartSize});
                     auto& image = heart.AddComponent<Image>();
                     image.raycastTarget = false;
                     // A gentle beat, in step for every heart; the picture keeps its own red.
@@ -386,7 +362,7 @@ private:
     void RoundButtonLook(SceneObject& button, SpritePtr icon, ThemeColorName face,
                          ThemeColorName ring, ThemeColorName iconColor) {
         ThemedImage(button, _content.buttonFace, face);
-        auto& rim = FillingChild(button, "Ring");
+        auto& rim = WidgetBuilder(button, "Ring").Fill().Object();
         ThemedImage(rim, _content.buttonRing, ring).raycastTarget = false;
         auto& glyph = button.CreateChild("Icon");
         auto& rect = glyph.AddComponent<Rect>();
@@ -418,11 +394,11 @@ private:
     void BuildBoard() {
         using namespace LayoutSize;
         auto& frame = PlayArea().CreateChild("BoardFrame");
-        Rect::Add(frame, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {FrameWidth, FrameHeight});
+        WidgetBuilder(frame).Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {FrameWidth, FrameHeight});
         ThemedPanel(frame, ThemeColorName::BoardBorderColor, ThemeColorName::BoardBorderColor);
 
-        auto& background = FillingChild(frame, "BoardBackground", BoardBorder - 4);
-        auto& backgroundImage = AddImage(background, Engine::BuiltinSprites::White());
+        auto& background = WidgetBuilder(frame, "BoardBackground").Fill(BoardBorder - 4).Object();
+        auto& backgroundImage = WidgetBuilder(background).AddImage(Engine::BuiltinSprites::White());
         backgroundImage.raycastTarget = false;
         auto& panel = background.AddComponent<View::PanelView>();
         panel.themeProvider = &_resources->themeProvider;
@@ -430,7 +406,7 @@ private:
         panel.backgroundColorName = ThemeColorName::BoardBackgroundColor;
 
         auto& board = frame.CreateChild("Board");
-        Rect::Add(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {BoardWidth, BoardHeight});
+        WidgetBuilder(board).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {BoardWidth, BoardHeight});
         _boardView = &board.AddComponent<View::BoardView>();
         _boardView->blockPrefab = BlockTemplate();
         _boardView->blockSprites.assign(_content.blocks.begin(), _content.blocks.end());
@@ -472,13 +448,13 @@ private:
         const float height = PanelPadding * 2 + CaptionHeight + PreviewHeight +
                              3 * (CaptionHeight + ValueHeight) + 3 * PanelPadding;
         // Level with the top of the board.
-        Rect::Add(panel, {1, 0.5f}, {1, 0.5f}, {1, 1}, {0, FrameHeight / 2}, {PanelWidth, height});
+        WidgetBuilder(panel).Place({1, 0.5f}, {1, 0.5f}, {1, 1}, {0, FrameHeight / 2}, {PanelWidth, height});
         ThemedPanel(panel, ThemeColorName::PanelBackgroundColor, ThemeColorName::PanelBorderColor);
 
         float top = PanelPadding;
         Caption(panel, "NextLabel", Model::TextID::NextPiece, top);
         auto& preview = panel.CreateChild("NextPiece");
-        Rect::Add(preview, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(top + PreviewHeight / 2)},
+        WidgetBuilder(preview).Place({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(top + PreviewHeight / 2)},
                 {PanelWidth - 2 * PanelPadding, PreviewHeight});
         _pieceView = &preview.AddComponent<View::PieceView>();
         _pieceView->blockPrefab = BlockTemplate();
@@ -504,7 +480,7 @@ private:
     SceneObject& PanelRow(SceneObject& panel, const char* name, float height, float& top) {
         using namespace LayoutSize;
         auto& row = panel.CreateChild(name);
-        Rect::Add(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * PanelPadding, height});
+        WidgetBuilder(row).Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * PanelPadding, height});
         top += height;
         return row;
     }
@@ -526,7 +502,7 @@ private:
     void BuildControls() {
         using namespace LayoutSize;
         auto& controls = _safeArea->CreateChild("Controls");
-        Rect::Add(controls, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-2 * Margin, ControlsHeight});
+        WidgetBuilder(controls).Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-2 * Margin, ControlsHeight});
 
         // Moves under the left thumb, the turn under the right one.
         const float slot = MoveButtonSize + 24;
@@ -545,7 +521,7 @@ private:
     void PushButtonAt(SceneObject& controls, const char* name, SpritePtr icon, float size,
                       float left, void (GameController::*handler)()) {
         auto& object = controls.CreateChild(name);
-        Rect::Add(object, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 0}, {size, size});
+        WidgetBuilder(object).Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 0}, {size, size});
         RoundButtonLook(object, std::move(icon), ThemeColorName::PanelBackgroundColor,
                         ThemeColorName::ScreenButtonBorderColor, ThemeColorName::ScreenButtonColor);
         auto& button = object.AddComponent<Shared::PushButton>();
@@ -624,8 +600,8 @@ private:
 
     // Over the whole play canvas; it lets the pointer through to what lies under it.
     SceneObject& RedPanel() {
-        auto& panel = FillingChild(*_canvas, "RedPanel");
-        auto& image = AddImage(panel, Engine::BuiltinSprites::White());
+        auto& panel = WidgetBuilder(*_canvas, "RedPanel").Fill().Object();
+        auto& image = WidgetBuilder(panel).AddImage(Engine::BuiltinSprites::White());
         image.color = Color{0.85f, 0.05f, 0.08f, 0.38f};
         image.raycastTarget = false;
         return panel;

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +47,6 @@ constexpr float DimStarAlpha = 0.25f;
 constexpr float StarGrowSeconds = 0.3f;
 constexpr float HeartbeatSpeed = 2.5f;
 constexpr float HeartbeatAmplitude = 0.1f;
-
-// A new child of `parent` with a rectangle (local placement kept, as CreateChild does).
-Ui::Rect& CreateRectChild(SceneObject& parent, std::string name) {
-    return parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
-}
 
 } // namespace
 
@@ -225,22 +221,19 @@ std::optional<std::string> AlertView::ButtonTextID(const AlertButtonView& button
 
 void AlertView::ShowStars(int starsEarned) {
     ClearStars();
-    Ui::Rect& container = CreateRectChild(Object(), "StarsContainer");
-    container.anchorMin = container.anchorMax = container.pivot = {0.5f, 0.5f};
-    container.anchoredPosition = StarsPosition;
-    container.sizeDelta = StarsSize;
+    Ui::Rect& container =
+        Ui::WidgetBuilder(Object(), "StarsContainer").Centred(StarsPosition, StarsSize).GetRect();
     starsContainer = &container;
     for (int i = 0; i < 3; ++i)
         CreateStar(container.Object(), i, starsEarned);
 }
 
 void AlertView::CreateStar(SceneObject& container, int index, int starsEarned) {
-    Ui::Rect& rect = CreateRectChild(container, fmt::format("Star{0}", index + 1));
-    rect.sizeDelta = StarSize;
-    rect.anchoredPosition = {StarSpacing * float(index) - StarSpacing, 0};
-    SceneObject& star = rect.Object();
+    Ui::WidgetBuilder widget(container, fmt::format("Star{0}", index + 1));
+    widget.Centred({StarSpacing * float(index) - StarSpacing, 0}, StarSize);
+    SceneObject& star = widget.Object();
     star.localScale = Vector3{};
-    auto& image = star.AddComponent<Ui::Image>();
+    auto& image = widget.AddImage();
     const Engine::SpritePtr* sprites[] = {&star1, &star2, &star3};
     image.sprite = *sprites[index];
     const bool earned = index < starsEarned;
@@ -302,18 +295,12 @@ Engine::Routine AlertView::HeartbeatEffect(Engine::Ref<SceneObject> star) {
 void AlertView::CreateMessageTextIfNeeded() {
     if (messageText)
         return;
-    Ui::Rect& rect = CreateRectChild(Object(), "MessageText");
-    rect.SetAnchors(MessageAnchorMin, MessageAnchorMax);
-    rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = {0, 0};
-    rect.sizeDelta = {0, 0};
-    auto& label = rect.Object().AddComponent<Ui::Label>();
-    label.alignment = Engine::TextAlign::MiddleCenter;
+    Ui::WidgetBuilder widget(Object(), "MessageText");
+    Ui::Rect& rect = widget.Span(MessageAnchorMin, MessageAnchorMax).GetRect();
+    auto& label = widget.AddLabel(MessageFontSize);
     label.color = Engine::Color::White();
-    label.fontSize = MessageFontSize;
     label.wrap = true;
     label.verticalOverflow = Ui::VerticalOverflow::Overflow;
-    label.raycastTarget = false;
     messageText = &label;
     rect.Object().SetActive(true);
     Ui::Layout::RebuildNow(rect);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WidgetBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,21 +36,20 @@ constexpr Color CountdownColor = Color::Hex(0xFFD54A);
 constexpr Color CloseColor = Color::Hex(0xF4F4F4);
 constexpr Color CloseTextColor = Color::Hex(0x141828);
 
-// A line of text across the panel (its width less `inset`), `top` reference pixels below the
-// panel's top edge.
-Label& TextRow(SceneObject& panel, const char* name, float top, float inset, float height,
-               int fontSize, bool bold, Color color) {
-    auto& object = panel.CreateChild(name);
-    Rect::Add(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-inset, height});
-    auto& label = object.AddComponent<Label>();
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = color;
-    label.alignment = TextAlign::MiddleCenter;
-    label.wrap = true;
-    label.raycastTarget = false;
-    return label;
-}
+// The lines of text across the panel: `top` reference pixels below the panel's top edge, as
+// wide as the panel less `inset`.
+struct TextRowLook {
+    const char* name;
+    float top, inset, height;
+    int fontSize;
+    bool bold;
+    Color color;
+};
+constexpr TextRowLook TagRow{"Tag", 34, 80, 50, 32, true, TagColor};
+constexpr TextRowLook HeadlineRow{"Headline", 790, 100, 190, 66, true, Color::White()};
+constexpr TextRowLook BodyRow{"Body", 1000, 140, 170, 42, false, BodyColor};
+constexpr TextRowLook CountdownRow{"Countdown", 1250, 80, 80, 54, true, CountdownColor};
+constexpr TextRowLook HintRow{"Hint", 1350, 80, 60, 34, false, TagColor};
 
 } // namespace
 
@@ -61,44 +61,44 @@ void HouseAdCard::Awake() {
 }
 
 void HouseAdCard::Build() {
-    _card = &Object().CreateChild(std::string(CardName));
-    _card->AddComponent<Rect>().Stretch();
+    _card = &Ui::WidgetBuilder(Object(), std::string(CardName)).Fill().Object();
 
-    auto& backdrop = _card->CreateChild("Backdrop");
-    _backdrop = &backdrop.AddComponent<Rect>();
-    _backdrop->Stretch();
-    backdrop.AddComponent<Image>().color = BackdropColor; // takes every press
+    auto backdrop = Ui::WidgetBuilder(*_card, "Backdrop").Fill();
+    _backdrop = &backdrop.GetRect();
+    backdrop.AddImage().color = BackdropColor; // takes every press
 
-    auto& panel = _card->CreateChild("Panel");
-    Rect::Add(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {960, 1500});
-    panel.AddComponent<Image>().color = PanelColor;
-    TextRow(panel, "Tag", 34, 80, 50, 32, true, TagColor).text = "ADVERTISEMENT  ·  STACKFALL";
+    auto& panel = Ui::WidgetBuilder(*_card, "Panel").Centred({0, -40}, {960, 1500}).Object();
+    Ui::WidgetBuilder(panel).AddImage().color = PanelColor;
+    auto textRow = [&panel](const TextRowLook& look) -> Label& {
+        auto& label = Ui::WidgetBuilder(panel, look.name)
+                          .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -look.top}, {-look.inset, look.height})
+                          .AddLabel(look.fontSize);
+        label.bold = look.bold;
+        label.color = look.color;
+        return label;
+    };
+    textRow(TagRow).text = "ADVERTISEMENT  ·  STACKFALL";
 
-    auto& picture = panel.CreateChild("Picture");
-    Rect::Add(picture, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {860, 640});
-    _picture = &picture.AddComponent<Image>();
+    _picture = &Ui::WidgetBuilder(panel, "Picture")
+                    .Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {860, 640})
+                    .AddImage();
     _picture->raycastTarget = false;
 
-    _headline = &TextRow(panel, "Headline", 790, 100, 190, 66, true, Color::White());
-    _body = &TextRow(panel, "Body", 1000, 140, 170, 42, false, BodyColor);
-    _countdown = &TextRow(panel, "Countdown", 1250, 80, 80, 54, true, CountdownColor);
-    _hint = &TextRow(panel, "Hint", 1350, 80, 60, 34, false, TagColor);
+    _headline = &textRow(HeadlineRow);
+    _body = &textRow(BodyRow);
+    _countdown = &textRow(CountdownRow);
+    _hint = &textRow(HintRow);
 
-    auto& close = _card->CreateChild(std::string(CloseButtonName));
-    Rect::Add(close, {1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
-    close.AddComponent<Image>().color = CloseColor;
-    close.AddComponent<Ui::Button>().onClick.Add([this] { Close(); });
-    auto& closeLabel = close.CreateChild("Label");
-    closeLabel.AddComponent<Rect>().Stretch();
-    auto& label = closeLabel.AddComponent<Label>();
+    auto close = Ui::WidgetBuilder(*_card, std::string(CloseButtonName))
+                     .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
+    close.AddImage().color = CloseColor;
+    close.Object().AddComponent<Ui::Button>().onClick.Add([this] { Close(); });
+    auto& label = Ui::WidgetBuilder(close.Object(), "Label").Fill().AddLabel(46);
     label.text = std::string(CloseText);
-    label.fontSize = 46;
     label.bold = true;
     label.color = CloseTextColor;
-    label.alignment = TextAlign::MiddleCenter;
     label.wrap = false;
-    label.raycastTarget = false;
-    _closeButton = &close;
+    _closeButton = &close.Object();
 
     _card->SetActive(false);
 }

@@ -36,14 +36,11 @@ void Rect::Stretch() {
     sizeDelta = {};
 }
 
-Rect& Rect::Add(SceneObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<Rect>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
+void Rect::Place(Vector2 min, Vector2 max, Vector2 pivotAt, Vector2 position, Vector2 size) {
+    SetAnchors(min, max);
+    pivot = pivotAt;
+    anchoredPosition = position;
+    sizeDelta = size;
 }
 
 void Rect::SetAnchors(Vector2 min, Vector2 max) {

@@ -48,9 +48,9 @@ public:
     // Anchored to the parent's corners with zero offsets: the parent's whole area.
     void Stretch();
     void SetAnchors(Vector2 min, Vector2 max);
-    // Adds a rectangle to `object`, placed by anchors, pivot, anchored position and size.
-    static Rect& Add(SceneObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                     Vector2 position, Vector2 size);
+    // Sets every placement field at once: anchors, pivot, anchored position and size (new
+    // widgets are placed through Ui::WidgetBuilder, which calls this).
+    void Place(Vector2 min, Vector2 max, Vector2 pivotAt, Vector2 position, Vector2 size);
 
     float Width() const;
     float Height() const;

@@ -21,19 +21,13 @@ constexpr float BackdropReach = 2000;
 
 } // namespace
 
-Ui::Image& DialogPanel::AddFace(Engine::SceneObject& parent, std::string name,
-                                const Engine::SpritePtr& sprite, const DialogArt& art,
-                                ThemeColorName colorName, float inset) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
-    rect.Stretch();
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-    auto& image = rect.Object().AddComponent<Ui::Image>();
-    image.sprite = sprite ? sprite : Engine::BuiltinSprites::UiBackground();
-    image.type = Ui::ImageType::Sliced;
+Ui::Image& DialogPanel::AddThemedFace(Ui::WidgetBuilder widget, const Engine::SpritePtr& sprite,
+                                      const DialogArt& art, ThemeColorName colorName) {
+    auto& image = widget.AddImage(sprite ? sprite : Engine::BuiltinSprites::UiBackground(),
+                                  Ui::ImageType::Sliced);
     image.color = art.CurrentTheme().GetColor(colorName);
     image.raycastTarget = false;
-    auto& themed = rect.Object().AddComponent<View::ImageView>();
+    auto& themed = widget.Object().AddComponent<View::ImageView>();
     themed.themeProvider = art.themeProvider;
     themed.image = &image;
     themed.colorName = colorName;
@@ -72,8 +66,8 @@ Ui::Label& DialogPanel::AddButtonLook(Engine::SceneObject& button, const DialogA
     auto& rim = button.AddComponent<Ui::Image>();
     rim.sprite = Engine::BuiltinSprites::UiBackground();
     rim.type = Ui::ImageType::Sliced;
-    Ui::Image& face =
-        AddFace(button, "Face", art.panel, art, ThemeColorName::ButtonBackgroundColor, ButtonRim);
+    Ui::Image& face = AddThemedFace(Ui::WidgetBuilder(button, "Face").Fill(ButtonRim), art.panel,
+                                    art, ThemeColorName::ButtonBackgroundColor);
     auto& labelRect = button.CreateChild("Text").AddComponent<Ui::Rect>();
     labelRect.Stretch();
     Ui::Label& label =
@@ -100,9 +94,11 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
     backdrop.sprite = Engine::BuiltinSprites::White();
     backdrop.color = Engine::Color::Black().WithAlpha(BackdropAlpha);
 
-    AddFace(root, "Panel", art.panel, art, ThemeColorName::MenuBackgroundColor);
+    AddThemedFace(Ui::WidgetBuilder(root, "Panel").Fill(), art.panel, art,
+                  ThemeColorName::MenuBackgroundColor);
     if (art.panelBorder)
-        AddFace(root, "PanelBorder", art.panelBorder, art, ThemeColorName::MenuBorderColor);
+        AddThemedFace(Ui::WidgetBuilder(root, "PanelBorder").Fill(), art.panelBorder, art,
+                      ThemeColorName::MenuBorderColor);
 
     auto& titleRect = root.CreateChild("Title").AddComponent<Ui::Rect>();
     titleRect.SetAnchors({0, 1}, {1, 1});

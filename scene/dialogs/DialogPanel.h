@@ -8,15 +8,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/WidgetBuilder.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace Engine::Ui {
-class Image;
-class Label;
-} // namespace Engine::Ui
 
 namespace Stackfall::Dialogs {
 
@@ -41,10 +37,11 @@ public:
     // follow the theme; a title identifier fixes the title's text, else the dialog sets it.
     static Parts Build(Engine::SceneObject& parent, std::string name, Engine::Vector2 size,
                        const DialogArt& art, std::optional<std::string_view> titleTextID = {});
-    // A stretched, sliced image over `parent` (inset on every side) in a theme colour.
-    static Engine::Ui::Image& AddFace(Engine::SceneObject& parent, std::string name,
-                                      const Engine::SpritePtr& sprite, const DialogArt& art,
-                                      View::ThemeColorName colorName, float inset = 0);
+    // A sliced face over the widget's rectangle (the default widget sprite when `sprite` is
+    // null) in a theme colour; pointer presses pass through it.
+    static Engine::Ui::Image& AddThemedFace(Engine::Ui::WidgetBuilder widget,
+                                            const Engine::SpritePtr& sprite, const DialogArt& art,
+                                            View::ThemeColorName colorName);
     // The look of a dialog button on an object that has its rectangle and its control: a white
     // rim (an image on the object itself), a face in the theme's button colour (the control's
     // target graphic) and a centred label, returned.

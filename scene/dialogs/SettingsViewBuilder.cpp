@@ -15,6 +15,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WidgetBuilder.h"
 
 namespace Stackfall::Dialogs {
 
@@ -48,19 +49,6 @@ Ui::Rect& PlacedChild(SceneObject& parent, std::string name, Vector2 position, V
     return rect;
 }
 
-Ui::Image& StretchedImage(SceneObject& parent, std::string name, const Engine::SpritePtr& sprite,
-                          float inset) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
-    rect.Stretch();
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
-    auto& image = rect.Object().AddComponent<Ui::Image>();
-    image.sprite = sprite ? sprite : Engine::BuiltinSprites::UiBackground();
-    image.type = Ui::ImageType::Sliced;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A pill: an outline in the theme's toggle colours while off, filled and ticked while on.
 Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view textID,
                         Vector2 position, Vector2 size, int fontSize, const DialogArt& art) {
@@ -72,9 +60,14 @@ Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view 
     toggle.targetGraphic = &border;
     // The toggle's own background is see-through while off: the panel's colour shows inside
     // the outline.
-    DialogPanel::AddFace(object, "Inside", art.panel, art, ThemeColorName::MenuBackgroundColor,
-                         DialogPanel::ButtonRim);
-    Ui::Image& background = StretchedImage(object, "Background", art.panel, DialogPanel::ButtonRim);
+    DialogPanel::AddThemedFace(Ui::WidgetBuilder(object, "Inside").Fill(DialogPanel::ButtonRim),
+                               art.panel, art, ThemeColorName::MenuBackgroundColor);
+    Ui::Image& background =
+        Ui::WidgetBuilder(object, "Background")
+            .Fill(DialogPanel::ButtonRim)
+            .AddImage(art.panel ? art.panel : Engine::BuiltinSprites::UiBackground(),
+                      Ui::ImageType::Sliced);
+    background.raycastTarget = false;
 
     auto& iconRect =
         PlacedChild(object, "Check", {size.x / 2 - CheckInset, 0}, {CheckSize, CheckSize});
