@@ -159,12 +159,13 @@ int Run(const Options& options) {
         return ExitNoDisplay;
     }
 
+    const auto texts = Texts(options);
     auto content = std::make_shared<const Stackfall::Content::GameContent>(
-        Stackfall::Content::GameContent::Create(options.assetsDir));
+        Stackfall::Content::GameContent::Create(options.assetsDir, *texts));
     Stackfall::PlaySceneOptions sceneOptions;
     sceneOptions.seed = options.seed;
     sceneOptions.autoplay = options.autoplay;
-    sceneOptions.localization = Texts(options);
+    sceneOptions.localization = texts;
 
     int status = 0;
     {

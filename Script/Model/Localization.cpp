@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 35> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 51> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -47,6 +47,22 @@ constexpr std::array<std::pair<std::string_view, Field>, 35> Fields = {{
     {TextID::RestartLevel, &Localization::restartLevel},
     {TextID::Vibration, &Localization::vibration},
     {TextID::Loading, &Localization::loading},
+    {TextID::WordGreat, &Localization::wordGreat},
+    {TextID::WordAwesome, &Localization::wordAwesome},
+    {TextID::WordAmazing, &Localization::wordAmazing},
+    {TextID::WordPerfect, &Localization::wordPerfect},
+    {TextID::AdTag, &Localization::adTag},
+    {TextID::AdCloseIn, &Localization::adCloseIn},
+    {TextID::AdRewardIn, &Localization::adRewardIn},
+    {TextID::AdNoEarlyReward, &Localization::adNoEarlyReward},
+    {TextID::AdTryBackground, &Localization::adTryBackground},
+    {TextID::AdCoolOff, &Localization::adCoolOff},
+    {TextID::AdPickBackground, &Localization::adPickBackground},
+    {TextID::AdPlayTheme, &Localization::adPlayTheme},
+    {TextID::AdTryTheme, &Localization::adTryTheme},
+    {TextID::AdChooseTheme, &Localization::adChooseTheme},
+    {TextID::AdFourRows, &Localization::adFourRows},
+    {TextID::AdFourRowsHow, &Localization::adFourRowsHow},
 }};
 
 const std::string& NullText() {
@@ -64,6 +80,16 @@ Localization::GetLocalizedTextForID(std::optional<std::string_view> textID) cons
         if (id == *textID)
             return this->*field;
     return NullText();
+}
+
+const std::vector<std::string_view>& Localization::Identifiers() {
+    static const std::vector<std::string_view> ids = [] {
+        std::vector<std::string_view> out;
+        for (const auto& field : Fields)
+            out.push_back(field.first);
+        return out;
+    }();
+    return ids;
 }
 
 } // namespace Stackfall::Model

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Stackfall::Model {
 
@@ -45,9 +46,30 @@ struct Localization {
     std::string vibration = "VIBRATION";
     std::string loading = "LOADING...";
 
+    // The celebration words and the house advertisement card; "{0}" and "{1}" are filled in
+    // (the seconds left, the names of menu entries).
+    std::string wordGreat = "GREAT!";
+    std::string wordAwesome = "AWESOME!";
+    std::string wordAmazing = "AMAZING!";
+    std::string wordPerfect = "PERFECT!";
+    std::string adTag = "ADVERTISEMENT  ·  STACKFALL";
+    std::string adCloseIn = "You can close this in {0}";
+    std::string adRewardIn = "Reward in {0}";
+    std::string adNoEarlyReward = "Close early and there is no reward";
+    std::string adTryBackground = "Try the {0} background";
+    std::string adCoolOff = "Cool off in the {0}";
+    std::string adPickBackground = "Pause the game, open {0} and pick {1}.";
+    std::string adPlayTheme = "Play in the {0} theme";
+    std::string adTryTheme = "Give the {0} theme a go";
+    std::string adChooseTheme = "Open {0} from the pause menu and choose {1}.";
+    std::string adFourRows = "Clear four rows at once";
+    std::string adFourRowsHow = "Four rows in one drop score 800 points. Build up, then drop!";
+
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.
     const std::string& GetLocalizedTextForID(std::optional<std::string_view> textID) const;
+    // Every identifier the record knows, in declaration order.
+    static const std::vector<std::string_view>& Identifiers();
 };
 
 } // namespace Stackfall::Model

@@ -43,6 +43,24 @@ struct TextID {
     static constexpr std::string_view RestartLevel = "restart-level";
     static constexpr std::string_view Vibration = "vibration";
     static constexpr std::string_view Loading = "loading";
+
+    // Added after the first 35: the celebration words and the house advertisement card.
+    static constexpr std::string_view WordGreat = "word-great";
+    static constexpr std::string_view WordAwesome = "word-awesome";
+    static constexpr std::string_view WordAmazing = "word-amazing";
+    static constexpr std::string_view WordPerfect = "word-perfect";
+    static constexpr std::string_view AdTag = "ad-tag";
+    static constexpr std::string_view AdCloseIn = "ad-close-in";
+    static constexpr std::string_view AdRewardIn = "ad-reward-in";
+    static constexpr std::string_view AdNoEarlyReward = "ad-no-early-reward";
+    static constexpr std::string_view AdTryBackground = "ad-try-background";
+    static constexpr std::string_view AdCoolOff = "ad-cool-off";
+    static constexpr std::string_view AdPickBackground = "ad-pick-background";
+    static constexpr std::string_view AdPlayTheme = "ad-play-theme";
+    static constexpr std::string_view AdTryTheme = "ad-try-theme";
+    static constexpr std::string_view AdChooseTheme = "ad-choose-theme";
+    static constexpr std::string_view AdFourRows = "ad-four-rows";
+    static constexpr std::string_view AdFourRowsHow = "ad-four-rows-how";
 };
 
 } // namespace Stackfall::Model

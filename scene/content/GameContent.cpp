@@ -1,6 +1,7 @@
 // Creation of the play screen's content, with optional overrides from the assets folder.
 #include "scene/content/GameContent.h"
 
+#include "Script/Model/TextID.h"
 #include "scene/content/AssetOverrides.h"
 #include "scene/content/BackgroundArt.h"
 #include "scene/content/BlockArt.h"
@@ -11,6 +12,7 @@
 #include "scene/content/Themes.h"
 #include "scene/content/WordArt.h"
 
+#include <functional>
 #include <future>
 
 namespace Stackfall::Content {
@@ -20,16 +22,16 @@ namespace {
 using Engine::Color;
 
 struct WordRecipe {
-    const char* text;
+    std::string_view textID;
     const char* name;
     Color top, bottom;
 };
 
 const WordRecipe Words[] = {
-    {"GREAT!", "wordGreat", {1.0f, 0.93f, 0.35f}, {1.0f, 0.5f, 0.1f}},
-    {"AWESOME!", "wordAwesome", {0.55f, 0.95f, 1.0f}, {0.15f, 0.5f, 1.0f}},
-    {"AMAZING!", "wordAmazing", {1.0f, 0.62f, 0.92f}, {0.78f, 0.2f, 0.92f}},
-    {"PERFECT!", "wordPerfect", {0.8f, 1.0f, 0.45f}, {0.2f, 0.78f, 0.3f}},
+    {Model::TextID::WordGreat, "wordGreat", {1.0f, 0.93f, 0.35f}, {1.0f, 0.5f, 0.1f}},
+    {Model::TextID::WordAwesome, "wordAwesome", {0.55f, 0.95f, 1.0f}, {0.15f, 0.5f, 1.0f}},
+    {Model::TextID::WordAmazing, "wordAmazing", {1.0f, 0.62f, 0.92f}, {0.78f, 0.2f, 0.92f}},
+    {Model::TextID::WordPerfect, "wordPerfect", {0.8f, 1.0f, 0.45f}, {0.2f, 0.78f, 0.3f}},
 };
 
 constexpr const char* BlockNames[] = {"blockI", "blockO", "blockT", "blockS",
@@ -47,8 +49,6 @@ void CreateSprites(GameContent& c) {
     for (std::size_t i = 0; i < c.stars.size(); ++i)
         c.stars[i] = HudArt::Star(tilts[i], "star" + std::to_string(i + 1));
     c.starEmpty = HudArt::StarEmpty();
-    for (const auto& w : Words)
-        c.words.push_back(WordArt::Word(w.text, w.top, w.bottom, w.name));
     using Arrow = IconArt::Arrow;
     c.iconLeft = IconArt::ArrowIcon(Arrow::Left, "iconLeft");
     c.iconRight = IconArt::ArrowIcon(Arrow::Right, "iconRight");
@@ -65,10 +65,11 @@ void CreateSprites(GameContent& c) {
     c.spark = HudArt::Spark();
 }
 
-std::vector<Engine::SpritePtr> CreateWords() {
+std::vector<Engine::SpritePtr> CreateWords(const Model::Localization& texts) {
     std::vector<Engine::SpritePtr> words;
     for (const auto& w : Words)
-        words.push_back(WordArt::Word(w.text, w.top, w.bottom, w.name));
+        words.push_back(
+            WordArt::Word(texts.GetLocalizedTextForID(w.textID), w.top, w.bottom, w.name));
     return words;
 }
 
@@ -126,12 +127,12 @@ void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
 
 } // namespace
 
-GameContent GameContent::Create(const std::string& assetsDir) {
+GameContent GameContent::Create(const std::string& assetsDir, const Model::Localization& texts) {
     GameContent c;
     // The music, the pictures and the words are the slow parts and share nothing: each is made
     // on a worker of its own while this thread draws the small sprites and the effects.
     auto music = std::async(std::launch::async, MusicTrack::Create);
-    auto words = std::async(std::launch::async, CreateWords);
+    auto words = std::async(std::launch::async, CreateWords, std::cref(texts));
     std::array<std::future<Engine::SpritePtr>, BackgroundArt::Count> backgrounds;
     for (int i = 0; i < BackgroundArt::Count; ++i)
         backgrounds[std::size_t(i)] = std::async(std::launch::async, BackgroundArt::Picture, i);

@@ -21,6 +21,7 @@
 //   pause resume newGame pieceMove pieceRotate pieceDrop levelUp music
 #pragma once
 
+#include "Script/Model/Localization.h"
 #include "Script/View/Theme.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Sprite.h"
@@ -42,7 +43,8 @@ struct GameContent {
     std::array<Engine::SpritePtr, 3> stars;
     Engine::SpritePtr starEmpty;
 
-    // Celebration: the congratulation words, one picked at random each time.
+    // Celebration: the congratulation words in the language of the texts given to Create, one
+    // picked at random each time.
     std::vector<Engine::SpritePtr> words;
 
     // Buttons: white icons to be tinted, round faces and rings for the on-screen buttons, and
@@ -66,8 +68,9 @@ struct GameContent {
     // The settings dialog's four themes.
     View::Theme defaultTheme, autumnTheme, summerTheme, tealTheme;
 
-    // Makes everything; assetsDir may be empty (no overrides) or name a missing folder.
-    static GameContent Create(const std::string& assetsDir);
+    // Makes everything; assetsDir may be empty (no overrides) or name a missing folder. The
+    // words are painted from `texts`.
+    static GameContent Create(const std::string& assetsDir, const Model::Localization& texts = {});
 };
 
 } // namespace Stackfall::Content

@@ -40,6 +40,22 @@ Model::Localization SpanishLocalization() {
     texts.restartLevel = "REINICIAR NIVEL";
     texts.vibration = "VIBRACIÓN";
     texts.loading = "CARGANDO...";
+    texts.wordGreat = "¡GENIAL!";
+    texts.wordAwesome = "¡ASOMBROSO!";
+    texts.wordAmazing = "¡INCREÍBLE!";
+    texts.wordPerfect = "¡PERFECTO!";
+    texts.adTag = "ANUNCIO  ·  STACKFALL";
+    texts.adCloseIn = "Podrás cerrarlo en {0}";
+    texts.adRewardIn = "Recompensa en {0}";
+    texts.adNoEarlyReward = "Si lo cierras antes, no hay recompensa";
+    texts.adTryBackground = "Prueba el fondo {0}";
+    texts.adCoolOff = "Refréscate en el {0}";
+    texts.adPickBackground = "Pausa el juego, abre {0} y elige {1}.";
+    texts.adPlayTheme = "Juega con el tema {0}";
+    texts.adTryTheme = "Dale una oportunidad al tema {0}";
+    texts.adChooseTheme = "Abre {0} desde el menú de pausa y elige {1}.";
+    texts.adFourRows = "Borra cuatro filas a la vez";
+    texts.adFourRowsHow = "Cuatro filas de una vez dan 800 puntos. ¡Apila y suelta!";
     return texts;
 }
 

@@ -50,30 +50,36 @@ Engine::SpritePtr WordArt::Word(std::string_view text, Color top, Color bottom,
                                 const std::string& name) {
     const auto lettering = StrokeFont::Layout(text, CapHeight, Pen, Gap);
     const float margin = Pen / 2 + Rim + 4;
+    // An accent rises above the capitals: the picture grows upwards, the capitals stay put.
+    const float rise = std::ceil(-lettering.top);
     const int w = int(std::ceil(lettering.width + 2 * margin));
-    const int h = int(std::ceil(CapHeight + 2 * margin)) + ShadowDrop;
-    const auto field = StrokeDistances(lettering, {margin, margin}, w, h);
+    const int baseHeight = int(std::ceil(CapHeight + 2 * margin)) + ShadowDrop;
+    const int h = baseHeight + int(rise);
+    const float capTop = margin + rise;
+    const auto field = StrokeDistances(lettering, {margin, capTop}, w, h);
     auto at = [&](int x, int y) {
         return y < 0 ? 1e9f : field[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     };
 
     Painter painter(w, h);
-    const float glossLine = margin + CapHeight * 0.42f;
+    const float glossLine = capTop + CapHeight * 0.42f;
     painter.ForEachPixel({0, 0, float(w), float(h)}, [&](int x, int y, Vector2 p) {
         const float shadow = at(x, y - ShadowDrop);
         painter.Blend(x, y, Ink.WithAlpha(0.45f), std::clamp(Rim + 0.5f - shadow, 0.0f, 1.0f));
         const float d = at(x, y);
         painter.Blend(x, y, Ink, std::clamp(Rim + 0.5f - d, 0.0f, 1.0f));
-        const float t = std::clamp((p.y - margin) / CapHeight, 0.0f, 1.0f);
+        const float t = std::clamp((p.y - capTop) / CapHeight, 0.0f, 1.0f);
         Color fill = Color::Lerp(top, bottom, t);
         if (p.y < glossLine && d < -Pen * 0.12f)
             fill = Color::Lerp(fill, Color::White(), 0.35f);
         painter.Blend(x, y, fill, std::clamp(0.5f - d, 0.0f, 1.0f));
     });
     auto texture = painter.ToTexture(name);
-    const float height = float(texture->Height());
-    return std::make_shared<Engine::Sprite>(std::move(texture), height, Engine::SpriteBorder{},
-                                            name);
+    auto sprite = std::make_shared<Engine::Sprite>(std::move(texture), float(baseHeight),
+                                                   Engine::SpriteBorder{}, name);
+    // The pivot stays at the middle of the capitals' band (y counts up from the bottom).
+    sprite->pivot.y = 0.5f * float(baseHeight) / float(h);
+    return sprite;
 }
 
 } // namespace Stackfall::Content

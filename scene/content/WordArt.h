@@ -1,6 +1,7 @@
 // The congratulation words of a celebration: thick capitals with a colour gradient, a gloss
-// band, a dark outline and a drop shadow. Each word sprite is one world unit high (its pixels
-// per unit is its height), so the floating word reads the same whatever its length.
+// band, a dark outline and a drop shadow. The capitals' band of every word sprite is one world
+// unit high, so the floating word reads the same whatever its length; an accent adds to the
+// picture above that band.
 #pragma once
 
 #include "engine/render/Color.h"

@@ -21,7 +21,12 @@ const std::string_view AllIds[] = {
     TextID::Background1,  TextID::Background2,  TextID::Background3,   TextID::Background4,
     TextID::Achievements, TextID::NoInternet,   TextID::Accept,        TextID::PlayOffline,
     TextID::Yes,          TextID::No,           TextID::LevelComplete, TextID::NextLevel,
-    TextID::RestartLevel, TextID::Vibration,    TextID::Loading};
+    TextID::RestartLevel, TextID::Vibration,    TextID::Loading,
+    // Added after the first 35.
+    TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect,
+    TextID::AdTag, TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdNoEarlyReward,
+    TextID::AdTryBackground, TextID::AdCoolOff, TextID::AdPickBackground, TextID::AdPlayTheme,
+    TextID::AdTryTheme, TextID::AdChooseTheme, TextID::AdFourRows, TextID::AdFourRowsHow};
 
 } // namespace
 
@@ -66,8 +71,11 @@ TEST(Localization, EveryIdentifierIsDistinctAndTranslated) {
             EXPECT_NE(es, en) << id;
         }
     }
-    EXPECT_EQ(ids.size(), 35u);
-    EXPECT_EQ(spanishTexts.size(), 35u);
+    EXPECT_EQ(ids.size(), std::size(AllIds));
+    EXPECT_EQ(spanishTexts.size(), std::size(AllIds));
+    const auto& listed = Localization::Identifiers();
+    EXPECT_EQ(listed.size(), ids.size());
+    EXPECT_EQ(std::set<std::string_view>(listed.begin(), listed.end()), ids);
     EXPECT_EQ(spanish.GetLocalizedTextForID(TextID::PlayOffline), "¿JUGAR SIN CONEXIÓN?");
 
     LocalizationProvider provider{std::make_shared<const Localization>(spanish)};

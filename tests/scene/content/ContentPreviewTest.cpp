@@ -5,6 +5,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextLayout.h"
+#include "scene/content/SpanishLocalization.h"
 #include "scene/content/Themes.h"
 
 #include <gtest/gtest.h>
@@ -177,9 +178,13 @@ TEST(ContentPreview, WritesEveryPicture) {
     Paste(hud, Resampled(*content.spark->texture, 96), 7 * 140, 150);
     Save(hud, "sheet_hud");
 
-    auto words = Sheet(1000, 4 * 180, {60, 90, 70, 255});
-    for (std::size_t i = 0; i < content.words.size(); ++i)
-        Paste(words, *content.words[i]->texture, 10, int(i) * 180);
+    // The words in English, then in Spanish (an accent makes a picture taller).
+    const auto spanish = GameContent::Create("", SpanishLocalization());
+    auto words = Sheet(1300, 8 * 200, {60, 90, 70, 255});
+    for (std::size_t i = 0; i < content.words.size(); ++i) {
+        Paste(words, *content.words[i]->texture, 10, int(i) * 200);
+        Paste(words, *spanish.words[i]->texture, 10, int(i + 4) * 200);
+    }
     Save(words, "sheet_words");
 
     // The backgrounds side by side, and each with a board-sized panel over its middle.
