@@ -89,8 +89,12 @@ void GameController::InitializeGame() {
         gameConfig->scoreView->game = _game.get();
     if (gameConfig && gameConfig->levelView)
         gameConfig->levelView->game = _game.get();
+    _stats.Load();
+    _stats.Watch(*_game);
     _game->Start(true);
     LoadLastGame();
+    if (!_restoredSavedGame)
+        _stats.OnGameBegan();
     // Only now, so that no life can be lost while the game is started and restored.
     _game->LifeLostCallback = [this] { OnLifeLost(); };
     SubscribeToGameEvents();
@@ -128,8 +132,11 @@ void GameController::Update() {
     if (_keyboardInput)
         if (const auto action = _keyboardInput->GetPlayerAction())
             SetNextAction(*action);
-    if (_game)
+    if (_game) {
+        const bool running = !_game->IsPaused();
         _game->Update(Engine::Time::DeltaTime(), false);
+        _stats.AfterUpdate(*_game, running ? Engine::Time::DeltaTime() : 0.0f);
+    }
     CheckMultiLineEffect();
 }
 
@@ -220,6 +227,9 @@ void GameController::OnLifeLost() {
 
 void GameController::ShowGameOverDialogSafe() {
     Engine::Log::Info("🎮 Game over: the game-over dialog is requested");
+    // Every way to the game-over dialog ends the game; counting an end twice changes nothing.
+    if (_game)
+        _stats.GameEnded(*_game);
     if (Engine::Device::HasFocus()) {
         ShowGameOverDialog();
         return;
@@ -260,8 +270,11 @@ void GameController::StartNewGame() {
     isUIPanelOpen = false;
     _gameOverShown = false;
     _pieceHeldBack = false;
-    if (_game)
+    if (_game) {
+        _stats.GameEnded(*_game);
         _game->Start(true);
+        _stats.OnGameBegan();
+    }
     if (lifeManagerUI)
         lifeManagerUI->ResetLives();
     if (effectsManager)
@@ -655,6 +668,7 @@ void GameController::SaveCurrentGame() {
     auto* store = SaveManager::Instance();
     if (!store)
         return;
+    SaveStatistics();
     store->SaveLastGame(
         GameState(_game->Score ? _game->Score->Value : 0, _game->Level ? _game->Level->Lines : 0,
                   lifeManagerUI->currentLives, 0,
@@ -670,6 +684,8 @@ void GameController::LoadLastGame() {
         return;
     _game->Score->SetValue(saved->score);
     _game->Level->SetLines(saved->levelLines);
+    _restoredSavedGame = true;
+    _stats.OnGameRestored(_game->Score->Value);
     if (lifeManagerUI)
         lifeManagerUI->ResetLivesTo(saved->lives);
     _game->Resume();

@@ -12,6 +12,7 @@
 #include "Script/Game.h"
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Model/Board.h"
+#include "Script/StatsRecorder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -103,6 +104,10 @@ public:
 
     // The running game (null before the first frame), for the scene's tools and tests.
     Game* GetGame() const { return _game.get(); }
+    // The player's statistics, loaded before the first frame.
+    const StatsRecorder& Stats() const { return _stats; }
+    // Stores the statistics; called wherever the game is saved.
+    void SaveStatistics() { _stats.Save(); }
 
     // On-screen buttons. The moves do nothing before the game exists; the game carries them
     // out at its next update.
@@ -197,6 +202,10 @@ private:
     void CloseBackgroundChooser();
     static std::string BackgroundTextID(std::size_t index);
 
+    // Declared before the game, whose events it follows, so that it outlives them.
+    StatsRecorder _stats;
+    // Start-up found a saved game and took it up again.
+    bool _restoredSavedGame = false;
     std::unique_ptr<Model::Board> _board;
     std::unique_ptr<InputSystem::IPlayerInput> _keyboardInput; // a KeyboardInput
     std::unique_ptr<Game> _game;

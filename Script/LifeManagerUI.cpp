@@ -80,6 +80,9 @@ void LifeManagerUI::SaveState() {
         state.levelLines = game->Level ? game->Level->Lines : 0;
     }
     store->SaveLastGame(state);
+    // The statistics are kept in step with the saved game.
+    if (gameController)
+        gameController->SaveStatistics();
 }
 
 void LifeManagerUI::LoseLife() {

@@ -2,10 +2,9 @@
 #include "Script/StatsManager.h"
 
 #include "Script/Shared/IntExtension.h"
-#include "engine/storage/JsonInt32.h"
+#include "Script/Shared/JsonRecord.h"
 #include "engine/storage/Preferences.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -15,10 +14,7 @@ namespace {
 
 using Engine::Storage::Preferences;
 
-struct Member {
-    const char* name;
-    std::int32_t StatsData::*field;
-};
+using Member = Shared::JsonMember<StatsData>;
 
 // In the order of the stored text.
 constexpr std::array<Member, 4> Members = {{
@@ -33,18 +29,10 @@ bool Parse(const std::string& text, StatsData& data, std::string& error) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
         return error = "the stored statistics are not JSON", false;
-    if (!json.is_object())
-        return error = "the stored statistics are not a JSON object", false;
     StatsData parsed;
-    for (const auto& member : Members) {
-        const auto it = json.find(member.name);
-        if (it == json.end())
-            continue;
-        const auto value = Engine::Storage::JsonInt32(*it);
-        if (!value)
-            return error = fmt::format("\"{0}\" is not a 32-bit integer", member.name), false;
-        parsed.*member.field = *value;
-    }
+    std::string reason;
+    if (!Shared::ReadJsonMembers<StatsData>(json, parsed, Members, reason))
+        return error = "the stored statistics: " + reason, false;
     data = parsed;
     return true;
 }
@@ -77,13 +65,7 @@ void StatsManager::Save() {
 }
 
 std::string StatsManager::ToJson(const StatsData& data) {
-    std::string text = "{";
-    for (const auto& member : Members) {
-        if (text.size() > 1)
-            text += ',';
-        text += fmt::format("\"{0}\":{1}", member.name, data.*member.field);
-    }
-    return text + "}";
+    return Shared::ToCompactJson<StatsData>(data, Members);
 }
 
 void StatsManager::AddBlocksPlaced(std::int32_t count) {

@@ -6,6 +6,7 @@
 #include "Script/Game.h"
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
+#include "Script/StatsRecorder.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,7 @@ struct Options {
     bool offline = false;
     std::string lang;
     std::string ads = "local";
+    bool stats = false;
 };
 
 volatile std::sig_atomic_t stopSignal = 0;
@@ -139,8 +141,18 @@ long long RunFrames(Engine::Scene& scene, Engine::Backend& backend, long long fr
     return done;
 }
 
+// --stats: the stored statistics, without a window.
+int PrintStatistics() {
+    Stackfall::StatsRecorder stats;
+    stats.Load();
+    std::fputs(stats.Report().c_str(), stdout);
+    return 0;
+}
+
 int Run(const Options& options) {
     InstallStorage(options);
+    if (options.stats)
+        return PrintStatistics();
     if (options.offline)
         Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
     if (options.seed)
@@ -216,6 +228,8 @@ int Main(int argc, char** argv) {
         ->type_name("MODE")
         ->check(CLI::IsMember({"local", "none"}))
         ->capture_default_str();
+    app.add_flag("--stats", options.stats,
+                 "Print the play statistics, one name=value per line, and exit");
     CLI11_PARSE(app, argc, argv);
 
     InstallStopSignals();

@@ -1,0 +1,38 @@
+// The running totals of play kept beside the "GameStats" record: lines over every game, the
+// best score and level, multi-row clears by size, pieces and seconds of play. Stored as one
+// compact JSON text under its own preference key; a text that cannot be read loads as zeros
+// (with a log line), so one bad value never stops the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Stackfall::Model {
+
+struct StatsTotals {
+    static constexpr const char* Key = "Stackfall.stats.totals";
+
+    std::int32_t totalLines = 0;
+    std::int32_t bestScore = 0;
+    std::int32_t bestLevel = 0;
+    std::int32_t clears2 = 0;
+    std::int32_t clears3 = 0;
+    std::int32_t clears4 = 0;
+    std::int32_t piecesPlaced = 0;
+    std::int32_t secondsPlayed = 0;
+    // The local date (yyyymmdd) whose lines "GameStats" counts as today's.
+    std::int32_t linesDay = 0;
+
+    bool operator==(const StatsTotals&) const = default;
+
+    // The stored record, or zeros when there is none or it cannot be read.
+    static StatsTotals Load();
+    // Puts the record into the preference store; the caller flushes.
+    void Store() const;
+
+    std::string ToJson() const;
+    // False, with the reason in `error`, for a text that is not the record.
+    static bool FromJson(const std::string& text, StatsTotals& totals, std::string& error);
+};
+
+} // namespace Stackfall::Model
