@@ -1,0 +1,25 @@
+// PlayWorld: camera and background.
+#include "scene/play/PlayWorld.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scene/content/GameContent.h"
+#include "scene/play/PlayDrawOrder.h"
+
+namespace Stackfall {
+
+PlayWorld PlayWorld::Build(Engine::Scene& scene, const Content::GameContent& content) {
+    PlayWorld world;
+    auto& camera = scene.CreateObject("Main Camera");
+    world.camera = &camera.AddComponent<Engine::Camera>();
+    world.camera->backgroundColor = content.defaultTheme.gameBackgroundColor;
+
+    auto& background = scene.CreateObject("Background");
+    world.background = &background.AddComponent<Engine::SpriteRenderer>();
+    world.background->sprite = content.backgrounds.front();
+    world.background->sortingOrder = PlayDrawOrder::Background;
+    return world;
+}
+
+} // namespace Stackfall

@@ -1,0 +1,35 @@
+// SidePanel: the panel beside the board: the next piece, the score, the level and the lines.
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+namespace Stackfall {
+
+namespace View {
+class LevelView;
+class PieceView;
+class ScoreView;
+} // namespace View
+class PlayWidgets;
+
+struct SidePanel {
+    // Reference pixels.
+    static constexpr float Width = 312;
+    static constexpr float Padding = 18;
+    static constexpr float CaptionHeight = 56;
+    static constexpr float ValueHeight = 66;
+    static constexpr float PreviewHeight = 210;
+    static constexpr float Height = Padding * 2 + CaptionHeight + PreviewHeight +
+                                    3 * (CaptionHeight + ValueHeight) + 3 * Padding;
+
+    Engine::SceneObject* panel = nullptr;
+    View::PieceView* pieceView = nullptr;
+    View::ScoreView* scoreView = nullptr;
+    View::LevelView* levelView = nullptr;
+
+    // Level with the top of a board frame `frameHeight` tall centred in `parent`.
+    static SidePanel Build(const PlayWidgets& widgets, Engine::SceneObject& parent,
+                           float frameHeight);
+};
+
+} // namespace Stackfall
