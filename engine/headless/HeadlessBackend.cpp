@@ -120,6 +120,8 @@ void HeadlessBackend::Present(const DrawList& frame) {
     _lastFrame.assign(frame.Commands().begin(), frame.Commands().end());
     _lastClearColor = frame.clearColor;
     ++_presented;
+    if (_gate.ShouldDraw(frame))
+        ++_drawn;
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
@@ -149,6 +151,7 @@ void HeadlessBackend::SetFrameSeconds(double seconds) {
 
 void HeadlessBackend::SetScreenSize(Vector2 size) {
     _options.screenSize = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+    _gate.Invalidate();
     Device::SetScreenSize(_options.screenSize);
 }
 

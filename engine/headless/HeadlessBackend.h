@@ -9,6 +9,7 @@
 #include "engine/headless/RecordingAudioService.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PresentGate.h"
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,8 @@ public:
     const std::vector<DrawCommand>& LastFrame() const { return _lastFrame; }
     Color LastClearColor() const { return _lastClearColor; }
     long long PresentedFrames() const { return _presented; }
+    // Presented frames that a window would have drawn: the others equalled the one on screen.
+    long long DrawnFrames() const { return _drawn; }
     RecordingAudioService& Audio() { return _audio; }
     // The font service installed for this run ("built-in" or the TrueType font's name).
     const char* FontName() const;
@@ -89,6 +92,8 @@ private:
     double _clock = 0;
     long long _frame = 0;
     long long _presented = 0;
+    long long _drawn = 0;
+    PresentGate _gate;
     std::vector<Action> _script;
     std::vector<Action> _due;
     std::vector<DrawCommand> _lastFrame;

@@ -15,7 +15,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -27,6 +29,9 @@ constexpr int StickPress = 16384;
 constexpr int StickRelease = 11468;
 // Textures not drawn for this many frames are dropped from the GPU cache.
 constexpr long long TextureIdleFrames = 600;
+// A presented frame waits at most this much short of a full period, so a vsync that blocks
+// in the present is never made to miss the next refresh by our own sleep.
+constexpr double VsyncSlackSeconds = 0.002;
 constexpr Uint16 RumbleStrength = 0xC000;
 constexpr Uint32 RumbleMilliseconds = 150;
 
@@ -75,6 +80,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         if (options.vsync)
             rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
         _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
+        _vsync = _renderer != nullptr && options.vsync;
         if (_renderer == nullptr)
             Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
     }
@@ -230,7 +236,13 @@ void SdlBackend::HandleWindow(const SDL_Event& e, std::vector<AppEvent>& events)
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+        _gate.Invalidate();
         SetPause(false, events);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        _gate.Invalidate(); // the window's picture is gone or the wrong size
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         Device::SetFocus(true);
@@ -365,11 +377,17 @@ void SdlBackend::WaitForNextFrame(int targetFrameRate) {
     if (_nextFrameAt < 0 || now - _nextFrameAt > period)
         _nextFrameAt = now;
     _nextFrameAt += period;
-    const double wait = _nextFrameAt - now;
-    if (wait > 0.002)
-        SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
-    while (ClockSeconds() < _nextFrameAt)
-        SDL_Delay(0);
+    double until = _nextFrameAt;
+    // A present under vsync has already waited for the display; the sleep only holds the rate
+    // where the driver returns at once, and stays clear of the next refresh.
+    if (_vsync && _drewLastFrame) {
+        until = std::min(until, _lastWaitEnd + period - VsyncSlackSeconds);
+        _nextFrameAt = std::max(now, until);
+    }
+    if (until > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
+    _lastWaitEnd = ClockSeconds();
+    _drewLastFrame = false;
 }
 
 // ---- drawing ----
@@ -454,7 +472,10 @@ void SdlBackend::Draw(const DrawList& frame) {
 }
 
 void SdlBackend::Present(const DrawList& frame) {
+    if (!_gate.ShouldDraw(frame))
+        return; // the window still shows this very frame
     ++_frames;
+    _drewLastFrame = true;
     Draw(frame);
     SDL_RenderPresent(_renderer);
     _lastFrame.assign(frame.Commands().begin(), frame.Commands().end());

@@ -7,6 +7,7 @@
 #include "engine/core/Backend.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PresentGate.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     bool IsFullscreen() const;
     const char* RendererName() const;
     std::size_t CachedTextures() const { return _textures.size(); }
+    // Frames drawn and presented; a frame equal to the one on screen is not.
+    long long DrawnFrames() const { return _frames; }
     int OpenControllers() const { return static_cast<int>(_controllers.size()); }
     SdlAudioService* Audio() { return _audio.get(); }
     // The window as SDL sees it (for tests that post events at it).
@@ -99,6 +102,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<DrawCommand> _lastFrame;
     Color _lastClearColor = Color::Black();
+    PresentGate _gate;
     long long _frames = 0;
 
     std::vector<_SDL_GameController*> _controllers;
@@ -111,6 +115,9 @@ private:
 
     std::uint64_t _clockStart = 0;
     double _nextFrameAt = -1;
+    double _lastWaitEnd = 0;
+    bool _vsync = false;
+    bool _drewLastFrame = false;
 
     std::unique_ptr<FontService> _font;
     std::unique_ptr<SdlAudioService> _audio;

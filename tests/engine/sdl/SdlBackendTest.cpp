@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 
@@ -338,13 +339,48 @@ TEST_F(SdlBackendTest, WindowEventsBecomeApplicationEvents) {
     EXPECT_TRUE(Device::QuitRequested());
 }
 
-TEST_F(SdlBackendTest, PacesFramesToTheTargetRate) {
+// CPU time of the calling thread, in seconds.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+TEST_F(SdlBackendTest, PacesFramesToTheTargetRateAsleep) {
     // Every wait ends at least one period after the one before, however late the caller is,
     // so six frames at 50 per second take at least 0.12 s (only the lower bound is certain).
     const double start = backend->ClockSeconds();
+    const double cpuStart = ThreadCpuSeconds();
     for (int i = 0; i < 6; ++i)
         backend->WaitForNextFrame(50);
-    EXPECT_GE(backend->ClockSeconds() - start, 6 * 0.02);
+    const double waited = backend->ClockSeconds() - start;
+    EXPECT_GE(waited, 6 * 0.02);
+    // A sleeping wait costs microseconds; one that spins on the clock for even the last
+    // millisecond of each frame costs 5 % of the time.
+    EXPECT_LT(ThreadCpuSeconds() - cpuStart, waited / 100);
+}
+
+TEST_F(SdlBackendTest, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
+    DrawList frame;
+    frame.AddSolid({10, 10, 50, 50}, Color(1, 0, 0, 1));
+    backend->Present(frame);
+    backend->Present(frame);
+    EXPECT_EQ(backend->DrawnFrames(), 1);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = backend->WindowId();
+    SDL_PushEvent(&exposed);
+    Pump();
+    backend->Present(frame);
+    EXPECT_EQ(backend->DrawnFrames(), 2) << "an exposed window is drawn again";
+    frame.AddSolid({0, 0, 5, 5}, Color::White());
+    backend->Present(frame);
+    EXPECT_EQ(backend->DrawnFrames(), 3);
+    // The screenshot still shows the frame on screen.
+    const TexturePtr shot = Screenshot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->At(30, 30), (Rgba8{255, 0, 0, 255}));
 }
 
 TEST_F(SdlBackendTest, OneShotsOverlapAndClipsAreConvertedOnce) {
