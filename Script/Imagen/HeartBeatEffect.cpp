@@ -15,6 +15,8 @@ void HeartBeatEffect::Start() {
 }
 
 void HeartBeatEffect::Update() {
+    if (holdWhile && holdWhile())
+        return;
     const float w = static_cast<float>(std::sin(Engine::Time::Now() * speed));
     Object().localScale = originalScale * (1.0f + w * (scaleAmount - 1.0f));
     if (heartImage)

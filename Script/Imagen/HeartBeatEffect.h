@@ -6,6 +6,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
 
+#include <functional>
+
 namespace Engine::Ui {
 class Image;
 }
@@ -18,6 +20,9 @@ public:
     Engine::Ui::Image* heartImage = nullptr; // the image on this object when not set
     Engine::Color baseColor{1.0f, 0.0f, 0.0f, 1.0f};
     Engine::Color pulseColor{1.0f, 0.5f, 0.5f, 1.0f};
+    // While this says so the heart holds still (a dialog waits for the player), so a waiting
+    // screen does not change from frame to frame and need not be drawn again.
+    std::function<bool()> holdWhile;
     // Taken from the object before its first frame.
     Engine::Vector3 originalScale = Engine::Vector3::One();
 

@@ -21,8 +21,8 @@ constexpr float Margin = 30;
 constexpr float BarTop = 20;
 constexpr float BarHeight = 150;
 
-Engine::ObjectTemplate HeartTemplate() {
-    return {"Heart", [](SceneObject& heart) {
+Engine::ObjectTemplate HeartTemplate(GameController& controller) {
+    return {"Heart", [controller = &controller](SceneObject& heart) {
                 constexpr float size = TopBar::HeartSize;
                 auto& image = WidgetBuilder(heart)
                                   .Place({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {size, size})
@@ -33,6 +33,7 @@ Engine::ObjectTemplate HeartTemplate() {
                 beat.scaleAmount = 1.06f;
                 beat.baseColor = Engine::Color::White();
                 beat.pulseColor = Engine::Color{1.0f, 0.86f, 0.86f, 1.0f};
+                beat.holdWhile = [controller] { return controller->isUIPanelOpen; };
             }};
 }
 
@@ -54,7 +55,7 @@ TopBar TopBar::Build(const PlayWidgets& widgets, SceneObject& parent, GameContro
     bar.lives = &hearts.AddComponent<LifeManagerUI>();
     bar.lives->heartFull = content.heartFull;
     bar.lives->heartEmpty = content.heartEmpty;
-    bar.lives->heartPrefab = HeartTemplate();
+    bar.lives->heartPrefab = HeartTemplate(controller);
     bar.hearts = &hearts;
 
     constexpr float pause = PauseButtonSize;
