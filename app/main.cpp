@@ -21,7 +21,9 @@
 #include "scene/AutoPlayer.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
+#include "scene/content/HouseAds.h"
 #include "scene/content/SpanishLocalization.h"
+#include "scene/dialogs/HouseAdCardBuilder.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -36,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -158,10 +161,14 @@ int Run(const Options& options) {
     if (options.seed)
         Engine::Random::Seed(*options.seed);
 
+    const auto texts = Texts(options);
     // House advertisements for the game itself, shown on a card of their own.
-    Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create(
-        {.mode = Engine::Ads::LocalAdService::ParseMode(options.ads)
-                     .value_or(Engine::Ads::AdsMode::Local)}));
+    Engine::Ads::LocalAdServiceOptions adOptions;
+    adOptions.mode =
+        Engine::Ads::LocalAdService::ParseMode(options.ads).value_or(Engine::Ads::AdsMode::Local);
+    adOptions.houseAds = Stackfall::Content::HouseAds::Create(*texts);
+    adOptions.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(*texts);
+    Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create(std::move(adOptions)));
 
     std::string error;
     auto backend = OpenBackend(options, error);
@@ -171,7 +178,6 @@ int Run(const Options& options) {
         return ExitNoDisplay;
     }
 
-    const auto texts = Texts(options);
     auto content = std::make_shared<const Stackfall::Content::GameContent>(
         Stackfall::Content::GameContent::Create(options.assetsDir, *texts));
     Stackfall::PlaySceneOptions sceneOptions;

@@ -16,40 +16,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace Engine::Ads {
 namespace {
 
-using Ui::Image;
-using Ui::Label;
-using Ui::Rect;
-
-constexpr Color BackdropColor = Color::Hex(0x0B0E1A);
-constexpr Color PanelColor = Color::Hex(0x1C2340);
-constexpr Color TagColor = Color::Hex(0x8C96B8);
-constexpr Color BodyColor = Color::Hex(0xD5DAEA);
-constexpr Color CountdownColor = Color::Hex(0xFFD54A);
-constexpr Color CloseColor = Color::Hex(0xF4F4F4);
-constexpr Color CloseTextColor = Color::Hex(0x141828);
-
-// The lines of text across the panel: `top` reference pixels below the panel's top edge, as
-// wide as the panel less `inset`.
-struct TextRowLook {
-    const char* name;
-    float top, inset, height;
-    int fontSize;
-    bool bold;
-    Color color;
-};
-constexpr TextRowLook TagRow{"Tag", 34, 80, 50, 32, true, TagColor};
-constexpr TextRowLook HeadlineRow{"Headline", 790, 100, 190, 66, true, Color::White()};
-constexpr TextRowLook BodyRow{"Body", 1000, 140, 170, 42, false, BodyColor};
-constexpr TextRowLook CountdownRow{"Countdown", 1250, 80, 80, 54, true, CountdownColor};
-constexpr TextRowLook HintRow{"Hint", 1350, 80, 60, 34, false, TagColor};
+// "{0}" in `text` replaced by `seconds` (a text without it is shown as it is).
+std::string WithSeconds(const std::string& text, int seconds) {
+    std::string out = text;
+    if (const auto at = out.find("{0}"); at != std::string::npos)
+        out.replace(at, 3, std::to_string(seconds));
+    return out;
+}
 
 } // namespace
 
@@ -65,42 +43,42 @@ void HouseAdCard::Build() {
 
     auto backdrop = Ui::WidgetBuilder(*_card, "Backdrop").Fill();
     _backdrop = &backdrop.GetRect();
-    backdrop.AddImage().color = BackdropColor; // takes every press
+    backdrop.AddImage().color = look.backdropColor; // takes every press
 
-    auto& panel = Ui::WidgetBuilder(*_card, "Panel").Centred({0, -40}, {960, 1500}).Object();
-    Ui::WidgetBuilder(panel).AddImage().color = PanelColor;
-    auto textRow = [&panel](const TextRowLook& look) -> Label& {
-        auto& label = Ui::WidgetBuilder(panel, look.name)
-                          .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -look.top}, {-look.inset, look.height})
-                          .AddLabel(look.fontSize);
-        label.bold = look.bold;
-        label.color = look.color;
-        return label;
-    };
-    textRow(TagRow).text = "ADVERTISEMENT  ·  STACKFALL";
-
-    _picture = &Ui::WidgetBuilder(panel, "Picture")
-                    .Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {860, 640})
-                    .AddImage();
-    _picture->raycastTarget = false;
-
-    _headline = &textRow(HeadlineRow);
-    _body = &textRow(BodyRow);
-    _countdown = &textRow(CountdownRow);
-    _hint = &textRow(HintRow);
-
-    auto close = Ui::WidgetBuilder(*_card, std::string(CloseButtonName))
-                     .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
-    close.AddImage().color = CloseColor;
-    close.Object().AddComponent<Ui::Button>().onClick.Add([this] { Close(); });
-    auto& label = Ui::WidgetBuilder(close.Object(), "Label").Fill().AddLabel(46);
-    label.text = std::string(CloseText);
-    label.bold = true;
-    label.color = CloseTextColor;
-    label.wrap = false;
-    _closeButton = &close.Object();
-
+    _face = look.build ? look.build(*_card) : BuildBareFace(*_card);
+    if (_face.closeButton) {
+        auto* button = _face.closeButton->GetComponent<Ui::Button>();
+        if (!button)
+            button = &_face.closeButton->AddComponent<Ui::Button>();
+        button->onClick.Add([this] { Close(); });
+    }
     _card->SetActive(false);
+}
+
+// For a program that gives no face of its own: the texts in a column and a close button.
+HouseAdCardFace HouseAdCard::BuildBareFace(SceneObject& card) {
+    HouseAdCardFace face;
+    auto row = [&card](const char* name, float top, float bottom, int fontSize) {
+        auto& label =
+            Ui::WidgetBuilder(card, name).Span({0.1f, bottom}, {0.9f, top}).AddLabel(fontSize);
+        label.color = Color::White();
+        return &label;
+    };
+    face.picture =
+        &Ui::WidgetBuilder(card, "Picture").Span({0.1f, 0.55f}, {0.9f, 0.85f}).AddImage();
+    face.picture->raycastTarget = false;
+    face.headline = row("Headline", 0.5f, 0.42f, 60);
+    face.body = row("Body", 0.42f, 0.32f, 40);
+    face.countdown = row("Countdown", 0.25f, 0.2f, 48);
+    face.hint = row("Hint", 0.2f, 0.16f, 32);
+    auto close = Ui::WidgetBuilder(card, std::string(CloseButtonName))
+                     .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {112, 112});
+    close.AddImage().color = Color::White();
+    auto& label = Ui::WidgetBuilder(close.Object(), "Label").Fill().AddLabel(56);
+    label.text = "X";
+    label.color = Color::Black();
+    face.closeButton = &close.Object();
+    return face;
 }
 
 // ---- Showing and closing ----
@@ -111,10 +89,18 @@ void HouseAdCard::Present(std::shared_ptr<Ad> ad, const HouseAd& creative) {
     _ad = std::move(ad);
     _shownAt = Time::Now();
     _shownFrame = Time::FrameCount();
-    _headline->text = creative.headline;
-    _body->text = creative.body;
-    _picture->sprite = PictureFor(creative);
-    _hint->text = _ad->Format() == AdFormat::Rewarded ? "Close early and there is no reward" : "";
+    const bool rewarded = _ad->Format() == AdFormat::Rewarded;
+    if (_face.headline)
+        _face.headline->text = creative.headline;
+    if (_face.body)
+        _face.body->text = creative.body;
+    if (_face.picture) {
+        _face.picture->sprite = PictureFor(creative);
+        _face.picture->Object().SetActive(static_cast<bool>(_face.picture->sprite));
+    }
+    if (_face.hint)
+        _face.hint->text = rewarded ? look.noEarlyRewardText : std::string();
+    _countdownShown = -1;
     RefreshCountdown();
     CoverWindow();
     _card->SetActive(true);
@@ -145,11 +131,13 @@ void HouseAdCard::Finish() {
 }
 
 const std::string& HouseAdCard::HeadlineText() const {
-    return _headline->text;
+    static const std::string none;
+    return _face.headline ? _face.headline->text : none;
 }
 
 const std::string& HouseAdCard::CountdownText() const {
-    return _countdown->text;
+    static const std::string none;
+    return _face.countdown ? _face.countdown->text : none;
 }
 
 void HouseAdCard::OnDestroy() {
@@ -189,11 +177,15 @@ void HouseAdCard::RefreshCountdown() {
     const bool rewarded = _ad->Format() == AdFormat::Rewarded;
     const double left = (rewarded ? rewardedSeconds : interstitialCloseSeconds) - elapsed;
     const int seconds = std::max(0, static_cast<int>(std::ceil(left - 1e-9)));
-    if (rewarded)
-        _countdown->text = fmt::format("Reward in {}", seconds);
-    else
-        _countdown->text = seconds > 0 ? fmt::format("You can close this in {}", seconds) : "";
-    _closeButton->SetActive(CloseAvailable());
+    if (_face.countdown && seconds != _countdownShown) {
+        if (rewarded)
+            _face.countdown->text = WithSeconds(look.rewardInText, seconds);
+        else
+            _face.countdown->text = seconds > 0 ? WithSeconds(look.closeInText, seconds) : "";
+    }
+    _countdownShown = seconds;
+    if (_face.closeButton)
+        _face.closeButton->SetActive(CloseAvailable());
 }
 
 // The canvas is a portrait reference area fitted into the window; the backdrop reaches past
@@ -214,46 +206,12 @@ void HouseAdCard::CoverWindow() {
 
 // ---- The picture ----
 
-// Without a picture of its own, a house advertisement gets a little scene in its colours: a
-// sky over a stack of blocks, with a piece on its way down.
 SpritePtr HouseAdCard::PictureFor(const HouseAd& creative) {
-    if (creative.picture)
-        return std::make_shared<Sprite>(creative.picture);
-    if (auto found = _pictures.find(creative.headline); found != _pictures.end())
-        return found->second;
-    constexpr int Width = 172, Height = 128, Cell = 12;
-    auto texture = std::make_shared<Texture>(Width, Height, "house-ad-picture");
-    auto toPixel = [](Color c) {
-        auto channel = [](float v) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-        };
-        return Rgba8{channel(c.r), channel(c.g), channel(c.b), 255};
-    };
-    for (int y = 0; y < Height; ++y) {
-        const Rgba8 row = toPixel(Color::Lerp(creative.skyColor, creative.groundColor,
-                                              static_cast<float>(y) / (Height - 1)));
-        for (int x = 0; x < Width; ++x)
-            texture->At(x, y) = row;
-    }
-    const Rgba8 block = toPixel(Color::Lerp(creative.skyColor, Color::White(), 0.45f));
-    auto fillCell = [&](int column, int rowFromBottom) {
-        const int x0 = 2 + column * (Cell + 2);
-        const int y0 = Height - 2 - (rowFromBottom + 1) * (Cell + 2);
-        for (int y = y0; y < y0 + Cell; ++y)
-            for (int x = x0; x < x0 + Cell && x < Width; ++x)
-                if (y >= 0)
-                    texture->At(x, y) = block;
-    };
-    constexpr int Stack[] = {3, 2, 2, 4, 1, 0, 2, 3, 3, 1, 2, 4};
-    for (int column = 0; column < 12; ++column)
-        for (int row = 0; row < Stack[column]; ++row)
-            fillCell(column, row);
-    constexpr std::pair<int, int> Piece[] = {{5, 6}, {4, 7}, {5, 7}, {6, 7}};
-    for (auto [column, row] : Piece)
-        fillCell(column, row);
-    texture->MarkChanged();
-    auto sprite = std::make_shared<Sprite>(texture);
-    _pictures.emplace(creative.headline, sprite);
+    if (!creative.picture)
+        return nullptr;
+    auto& sprite = _pictures[creative.picture.get()];
+    if (!sprite)
+        sprite = std::make_shared<Sprite>(creative.picture);
     return sprite;
 }
 

@@ -1,10 +1,10 @@
 // HouseAdCard: the local service's full-screen card, and its clock. It lives on an object of
 // its own, kept across scenes: a canvas above every dialog (the loading overlay, drawn in the
 // immediate-mode pass, stays above it). A backdrop covers the whole window and takes every
-// press, so nothing under the card reacts; the card shows the house advertisement's picture,
-// headline and text and a countdown.
+// press, so nothing under the card reacts; over it the program's face (HouseAdCardLook) shows
+// the house advertisement's picture, headline and text and a countdown.
 //
-// Closing: the "CLOSE" button, Escape or gamepad B, Enter, Space or gamepad A, all only while
+// Closing: the face's close button, Escape or gamepad B, Enter, Space or gamepad A, all only while
 // closing is available: an interstitial after interstitialCloseSeconds, a rewarded one at
 // once. A rewarded card pays its reward when its rewardedSeconds have run out and then closes
 // by itself, so the game never runs on under a card; closed earlier, it pays nothing. While a
@@ -16,6 +16,7 @@
 
 #include "engine/ads/Ad.h"
 #include "engine/ads/HouseAd.h"
+#include "engine/ads/HouseAdCardLook.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine::Ui {
 class Image;
@@ -39,12 +41,16 @@ public:
     static constexpr int SortingOrder = 30000;
     static constexpr std::string_view ObjectName = "HouseAdOverlay";
     static constexpr std::string_view CardName = "HouseAdCard";
+    // The name a face gives its close button (the bare face does).
     static constexpr std::string_view CloseButtonName = "HouseAdCloseButton";
-    static constexpr std::string_view CloseText = "CLOSE";
 
     std::weak_ptr<LocalAdService> service;
     double interstitialCloseSeconds = 3;
     double rewardedSeconds = 5;
+    // Given when the card is made: it builds its face when it wakes.
+    const HouseAdCardLook look;
+
+    explicit HouseAdCard(HouseAdCardLook cardLook = {}) : look(std::move(cardLook)) {}
 
     bool IsShowing() const { return static_cast<bool>(_ad); }
     // Puts the card up for `ad` and reports it opened.
@@ -63,6 +69,7 @@ public:
 
 private:
     void Build();
+    HouseAdCardFace BuildBareFace(SceneObject& card);
     void Finish();
     void RefreshCountdown();
     void CoverWindow();
@@ -71,15 +78,11 @@ private:
     std::shared_ptr<Ad> _ad;
     double _shownAt = 0;
     long long _shownFrame = 0;
+    int _countdownShown = -1; // the seconds in the countdown text
     SceneObject* _card = nullptr;
     Ui::Rect* _backdrop = nullptr;
-    SceneObject* _closeButton = nullptr;
-    Ui::Label* _headline = nullptr;
-    Ui::Label* _body = nullptr;
-    Ui::Label* _countdown = nullptr;
-    Ui::Label* _hint = nullptr;
-    Ui::Image* _picture = nullptr;
-    std::map<std::string, SpritePtr> _pictures; // painted once per headline
+    HouseAdCardFace _face;
+    std::map<const Texture*, SpritePtr> _pictures; // one sprite per picture
 };
 
 } // namespace Engine::Ads

@@ -17,7 +17,7 @@ std::shared_ptr<LocalAdService> LocalAdService::Create(LocalAdServiceOptions opt
 
 LocalAdService::LocalAdService(LocalAdServiceOptions options) : _options(std::move(options)) {
     if (_options.houseAds.empty())
-        _options.houseAds = HouseAd::BuiltIn();
+        _options.houseAds.push_back({});
 }
 
 std::optional<AdsMode> LocalAdService::ParseMode(std::string_view name) {
@@ -110,7 +110,7 @@ HouseAdCard* LocalAdService::EnsureCard() {
     }
     SceneObject& object = scene->CreateObject(std::string(HouseAdCard::ObjectName));
     object.KeepAcrossScenes();
-    auto& card = object.AddComponent<HouseAdCard>();
+    auto& card = object.AddComponent<HouseAdCard>(_options.card);
     card.service = weak_from_this();
     card.interstitialCloseSeconds = _options.interstitialCloseSeconds;
     card.rewardedSeconds = _options.rewardedSeconds;

@@ -1,5 +1,5 @@
-// LocalAdService: the advertising service of the desktop program. It serves house
-// advertisements for Stackfall itself on a full-screen card (HouseAdCard):
+// LocalAdService: the advertising service of the desktop program. It serves the program's house
+// advertisements on a full-screen card (HouseAdCard) that the program dresses (HouseAdCardLook):
 //   - Initialize completes after initializeSeconds of game clock; a load after loadSeconds,
 //     from the scene's frame. A load fails with an error text while the device is offline
 //     (Device::Reachability() sampled when the load completes), for a unit identifier that is
@@ -12,13 +12,15 @@
 // The program makes it from its --ads option and installs it before the scene is built:
 //
 //     auto mode = Engine::Ads::LocalAdService::ParseMode(adsOption); // "local" or "none"
-//     Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create({.mode = *mode}));
+//     Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create(
+//         {.mode = *mode, .houseAds = myAds, .card = myCardLook}));
 //
 // The card's object is made in the current scene on first use and kept across scenes.
 #pragma once
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/HouseAd.h"
+#include "engine/ads/HouseAdCardLook.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -40,8 +42,10 @@ struct LocalAdServiceOptions {
     double loadSeconds = 0.75;
     double interstitialCloseSeconds = 3;
     double rewardedSeconds = 5;
-    // Shown in turn; empty: HouseAd::BuiltIn().
+    // Shown in turn; empty: one untitled advertisement.
     std::vector<HouseAd> houseAds = {};
+    // The card's face and texts; by default a bare face that shows only the seconds.
+    HouseAdCardLook card = {};
 };
 
 class LocalAdService final : public AdService, public std::enable_shared_from_this<LocalAdService> {

@@ -1,8 +1,12 @@
 // Screenshots of what advertising puts on screen, rasterised headless with the TrueType font:
-// the loading overlay over the game, and the house advertisement card, rewarded in a portrait
-// window and an interstitial in a landscape one. The pictures go to $STACKFALL_SCREENSHOT_DIR
-// when it is set (for people to look at), else to a temporary folder; the checks read pixels.
+// the loading overlay over the game, and the game's house advertisement card in English and in
+// Spanish, rewarded and interstitial, in a portrait window and in a landscape one. The pictures
+// go to $STACKFALL_SCREENSHOT_DIR when it is set (for people to look at), else to a temporary
+// folder; the checks read pixels and texts.
 #include "Script/AdsManager.h"
+#include "scene/content/HouseAds.h"
+#include "scene/content/SpanishLocalization.h"
+#include "scene/dialogs/HouseAdCardBuilder.h"
 
 #include "engine/ads/HouseAdCard.h"
 #include "engine/ads/LocalAdService.h"
@@ -17,10 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -110,22 +118,55 @@ TEST(AdsScreenshots, TheLoadingOverlayDimsTheGameAndSaysLoading) {
     EXPECT_NEAR(corner.r, Channel(GameColor.r) * 0.4, 3);
 }
 
-TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindow) {
+// The label texts of the card now on screen, by the name of the label's object (the close
+// button's label as "Close").
+std::map<std::string, std::string> CardTexts(SceneDriver& driver) {
+    std::map<std::string, std::string> texts;
+    const Engine::SceneObject* card = driver.Find(Engine::Ads::HouseAdCard::ObjectName);
+    if (!card)
+        return texts;
+    std::vector<Engine::Ui::Label*> labels;
+    card->GetComponentsInChildren(labels);
+    for (const Engine::Ui::Label* label : labels) {
+        const Engine::SceneObject* parent = label->Object().Parent();
+        const bool onClose = parent && parent->Name() == Engine::Ads::HouseAdCard::CloseButtonName;
+        texts[onClose ? "Close" : label->Object().Name()] = label->text;
+    }
+    return texts;
+}
+
+TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEitherLanguage) {
     ShotFolder folder;
     struct Case {
         const char* file;
         Engine::Vector2 window;
+        bool spanish;
         bool rewarded;
         double watchSeconds;
-        const char* countdown;
+        // Tag, countdown, hint and close button, as shown (a hidden one is empty).
+        std::array<const char*, 4> texts;
     };
     const Case cases[] = {
-        {"ads_card_rewarded_portrait.png", {1080, 1920}, true, 1.2, "Reward in 4"},
-        {"ads_card_interstitial_landscape.png", {1920, 1080}, false, 3.2, ""},
+        {"ads_card_rewarded_portrait.png", {1080, 1920}, false, true, 1.2,
+         {"ADVERTISEMENT  ·  STACKFALL", "Reward in 4", "Close early and there is no reward",
+          "CLOSE"}},
+        {"ads_card_interstitial_portrait.png", {1080, 1920}, false, false, 1.2,
+         {"ADVERTISEMENT  ·  STACKFALL", "You can close this in 2", "", ""}}, // no button yet
+        {"ads_card_rewarded_portrait_es.png", {1080, 1920}, true, true, 1.2,
+         {"ANUNCIO  ·  STACKFALL", "Recompensa en 4", "Si lo cierras antes, no hay recompensa",
+          "CERRAR"}},
+        {"ads_card_interstitial_landscape_es.png", {1920, 1080}, true, false, 3.2,
+         {"ANUNCIO  ·  STACKFALL", "", "", "CERRAR"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        auto service = Engine::Ads::LocalAdService::Create();
+        using Stackfall::Model::Localization;
+        const Localization texts =
+            c.spanish ? Stackfall::Content::SpanishLocalization() : Localization{};
+        Engine::Ads::LocalAdServiceOptions options;
+        options.houseAds = Stackfall::Content::HouseAds::Create(texts);
+        options.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(texts);
+        auto service = Engine::Ads::LocalAdService::Create(options);
         Engine::Ads::ScopedAdService installed(service);
         SceneDriver driver(BuildGame, Window(c.window));
         driver.StepSeconds(2); // initialised and loaded
@@ -136,10 +177,29 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindow) {
             manager.ShowInterstitial();
         driver.StepSeconds(c.watchSeconds);
         ASSERT_TRUE(service->IsShowingAd());
-        EXPECT_EQ(service->Card()->CountdownText(), c.countdown);
+
+        std::map<std::string, std::string> shown = CardTexts(driver);
+        EXPECT_EQ(shown["Tag"], c.texts[0]);
+        EXPECT_EQ(shown["Countdown"], c.texts[1]);
+        EXPECT_EQ(shown["Hint"], c.texts[2]);
+        EXPECT_EQ(shown["Close"], c.texts[3]);
+        const auto& ads = options.houseAds;
+        EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [&](const Engine::Ads::HouseAd& ad) {
+            return ad.headline == shown["Headline"] && ad.body == shown["Body"];
+        })) << shown["Headline"] << " / " << shown["Body"];
+        if (c.spanish) {
+            const auto english = Stackfall::Content::HouseAds::Create({});
+            for (const auto& ad : english)
+                EXPECT_NE(shown["Headline"], ad.headline);
+        }
+
         const std::string path = c.file;
         ASSERT_TRUE(driver.Screenshot(folder.Path(path)));
         const Engine::SceneObject* close = driver.Find(Engine::Ads::HouseAdCard::CloseButtonName);
+        if (!c.rewarded && c.watchSeconds < 3) {
+            EXPECT_FALSE(close) << "an interstitial's close button waits for its 3 seconds";
+            continue;
+        }
         ASSERT_TRUE(close) << "the close button is up";
         const Engine::RectF closeRect = close->GetComponent<Engine::Ui::Rect>()->WindowRect();
         const Engine::Rgba8 button = PixelAt(folder.Path(path), static_cast<int>(closeRect.x) + 8,

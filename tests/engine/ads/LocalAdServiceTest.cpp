@@ -62,10 +62,17 @@ public:
 
 class LocalAdServiceTest : public ::testing::Test {
 protected:
-    std::shared_ptr<LocalAdService> service = LocalAdService::Create();
+    std::shared_ptr<LocalAdService> service = LocalAdService::Create(ServiceOptions());
     SceneDriver driver{BuildGame, Options()};
     std::vector<std::string> events;
 
+    // The bare face, with countdown texts of the test's own.
+    static LocalAdServiceOptions ServiceOptions() {
+        LocalAdServiceOptions options;
+        options.card.closeInText = "closes in {0}";
+        options.card.rewardInText = "pays in {0}";
+        return options;
+    }
     static SceneDriverOptions Options() {
         SceneDriverOptions options;
         options.screenSize = {1920, 1080}; // landscape: the card must reach past its canvas
@@ -195,7 +202,7 @@ TEST_F(LocalAdServiceTest, AnInterstitialClosesOnlyAfterThreeSecondsByEveryClosi
         EXPECT_TRUE(service->IsShowingAd());
         EXPECT_FALSE(loaded.ad->CanShowAd());
         driver.Step();
-        EXPECT_EQ(Card().CountdownText(), "You can close this in 3");
+        EXPECT_EQ(Card().CountdownText(), "closes in 3");
         for (double at : {1.0, 2.8}) {
             driver.StepSeconds(shownAt + at - Time::Now());
             if (key == noKey)
@@ -234,14 +241,14 @@ TEST_F(LocalAdServiceTest, ARewardedAdPaysOnlyWhenItsFiveSecondsHaveRunOut) {
         const double shownAt = Time::Now();
         driver.Step();
         EXPECT_NE(CloseButton(), nullptr) << "a rewarded card can be closed at once";
-        EXPECT_EQ(Card().CountdownText(), "Reward in 5");
+        EXPECT_EQ(Card().CountdownText(), "pays in 5");
         if (c.closeAt >= 0) {
             driver.StepSeconds(shownAt + c.closeAt - Time::Now());
             EXPECT_TRUE(driver.Click(HouseAdCard::CloseButtonName));
         } else {
             driver.StepSeconds(4.9);
             EXPECT_EQ(events, std::vector<std::string>{"opened"});
-            EXPECT_EQ(Card().CountdownText(), "Reward in 1");
+            EXPECT_EQ(Card().CountdownText(), "pays in 1");
             driver.StepSeconds(0.2);
         }
         EXPECT_FALSE(service->IsShowingAd());
