@@ -20,6 +20,7 @@
 #include "engine/storage/Preferences.h"
 #include "scene/AutoPlayer.h"
 #include "scene/PlayScene.h"
+#include "scene/content/AppIconArt.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/HouseAds.h"
 #include "scene/content/SpanishLocalization.h"
@@ -46,6 +47,8 @@ namespace {
 constexpr int ExitNoDisplay = 2;
 // Headless runs without --frames stop after this many frames.
 constexpr long long DefaultHeadlessFrames = 600;
+// The window's icon, large enough for a high-density task bar.
+constexpr int WindowIconSize = 128;
 // About 190 days of frames at 60 per second.
 constexpr long long MaxFrames = 1000000000;
 
@@ -105,7 +108,10 @@ std::shared_ptr<const Stackfall::Model::Localization> Texts(const Options& optio
 std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string& error) {
     if (options.headless)
         return std::make_unique<Engine::HeadlessBackend>();
-    return Engine::SdlBackend::Create(Engine::SdlOptions{}, error);
+    Engine::SdlOptions window;
+    window.appId = STACKFALL_APP_ID;
+    window.icon = Stackfall::Content::AppIconArt::Draw(WindowIconSize);
+    return Engine::SdlBackend::Create(window, error);
 }
 
 // "score=<n> lines=<n> level=<n> games=<n> frames=<n> lives=<n>" of the game in progress.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace Engine {
@@ -39,6 +40,30 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
+// Read by SDL when it starts the video driver and makes the window, so set before both. SDL
+// 2.26 reads the class and app id from the environment only; a value already there wins.
+void NameTheApplication(const SdlOptions& options) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title);
+    if (options.appId.empty())
+        return;
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+}
+
+void SetWindowIcon(SDL_Window* window, const Texture* icon) {
+    if (icon == nullptr)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon->Width(), icon->Height(), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr)
+        return;
+    for (int y = 0; y < icon->Height(); ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, &icon->At(0, y),
+                    static_cast<std::size_t>(icon->Width()) * sizeof(Rgba8));
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 // ---- opening and closing ----
@@ -53,6 +78,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     // SIGINT and SIGTERM arrive as SDL_QUIT, so the game saves as on a window close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    NameTheApplication(options);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("no display; try --headless (") + SDL_GetError() + ")";
         return false;
@@ -75,6 +101,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         error = std::string("no display; try --headless (") + SDL_GetError() + ")";
         return false;
     }
+    SetWindowIcon(_window, options.icon.get());
     if (!options.softwareRenderer) {
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
         if (options.vsync)

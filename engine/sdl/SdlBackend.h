@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PresentGate.h"
+#include "engine/render/Texture.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,11 @@ struct SdlOptions {
     bool softwareRenderer = false; // skip the accelerated renderer
     bool audio = true;
     const char* title = "Stackfall";
+    // The desktop entry's id, given to the desktop as the X11 window class and the Wayland app
+    // id so that it shows the entry's name and icon for the window; empty: SDL's default.
+    std::string appId;
+    // The window's own icon (title bar, task switcher); null: the desktop's default.
+    std::shared_ptr<const Texture> icon;
 };
 
 class SdlBackend : public Backend {

@@ -25,7 +25,9 @@ Color Darker(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, 1.0f};
 }
 
-Color BlockPixel(Color base, Vector2 p) {
+} // namespace
+
+Color BlockArt::PixelAt(Color base, Vector2 p) {
     const Vector2 centre{S / 2, S / 2};
     const float depth = -Sdf::RoundedBox(p, centre, {S / 2 - 1, S / 2 - 1}, Corner);
     if (depth < 0.0f)
@@ -53,8 +55,6 @@ Color BlockPixel(Color base, Vector2 p) {
     return face;
 }
 
-} // namespace
-
 const std::array<Color, BlockArt::ShapeCount>& BlockArt::ShapeColors() {
     static const std::array<Color, ShapeCount> colors = {
         Color::Hex(0x38C6F0), // I: sky blue
@@ -75,7 +75,7 @@ Engine::SpritePtr BlockArt::MakeSprite(Engine::TexturePtr texture) {
 
 Engine::SpritePtr BlockArt::Block(Color color, const std::string& name) {
     Painter painter(Size, Size);
-    painter.Supersample({0, 0, S, S}, 2, [&](Vector2 p) { return BlockPixel(color, p); });
+    painter.Supersample({0, 0, S, S}, 2, [&](Vector2 p) { return PixelAt(color, p); });
     return MakeSprite(painter.ToTexture(name));
 }
 

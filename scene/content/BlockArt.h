@@ -22,6 +22,9 @@ public:
     // A raised square of the given colour: dark rim, light top-left and dark bottom-right
     // bevels, a gently shaded face with a gloss spot.
     static Engine::SpritePtr Block(Engine::Color color, const std::string& name);
+    // The block's colour at point p of its Size x Size square (clear outside the rim), so a
+    // block can be painted at any size, as the program's icon does.
+    static Engine::Color PixelAt(Engine::Color base, Engine::Vector2 p);
     // The landing preview: a translucent white outline over a faint fill; no colour of its own.
     static Engine::SpritePtr Shadow();
 
