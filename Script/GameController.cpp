@@ -169,6 +169,13 @@ void GameController::CheckMultiLineEffect() {
 void GameController::HandlePlayerSettings() {
     if (musicAudioSource)
         musicAudioSource->Object().SetActive(Settings::MusicEnabled());
+    ApplyPlayerControls();
+}
+
+void GameController::ApplyPlayerControls() {
+    if (!_keyboardInput)
+        return;
+    _keyboardInput->ApplySettings();
 }
 
 // Buttons --------------------------------------------------------------------------------------

@@ -121,6 +121,8 @@ public:
     // Game flow.
     void InitializeGame();
     void HandlePlayerSettings();
+    // The player's key bindings and repeat timing, into the keyboard input.
+    void ApplyPlayerControls();
     void CheckMultiLineEffect();
     void OnBlockRemoved(const std::shared_ptr<Model::Block>& block);
     void OnPieceFallen();
@@ -207,7 +209,7 @@ private:
     // Start-up found a saved game and took it up again.
     bool _restoredSavedGame = false;
     std::unique_ptr<Model::Board> _board;
-    std::unique_ptr<InputSystem::IPlayerInput> _keyboardInput; // a KeyboardInput
+    std::unique_ptr<InputSystem::KeyboardInput> _keyboardInput;
     std::unique_ptr<Game> _game;
     // The game-over branch of OnLifeLost has run for the current game over.
     bool _gameOverShown = false;

@@ -1,54 +1,105 @@
 // KeyboardInput: key table lookup and the repeat schedule on the game clock.
 #include "Script/Input/KeyboardInput.h"
 
+#include "Script/Model/Settings.h"
 #include "engine/core/Time.h"
-
-#include <algorithm>
 
 namespace Stackfall::InputSystem {
 
+using Engine::Input;
 using Engine::Key;
+using Model::PlayerAction;
 
-std::optional<Model::PlayerAction> KeyboardInput::GetPlayerAction() {
-    const Key down = GetActionKeyDown();
-    if (down != Key::None) {
-        StartKeyRepeatIfPossible(down);
-        return ActionFor(down);
+KeyboardInput::KeyboardInput() {
+    SetBindings(InputBindings::Defaults(InputBindings::Device::Keyboard),
+                InputBindings::Defaults(InputBindings::Device::Gamepad));
+}
+
+void KeyboardInput::ApplySettings() {
+    using Model::Settings;
+    SetBindings(InputBindings::Read(InputBindings::Device::Keyboard),
+                InputBindings::Read(InputBindings::Device::Gamepad));
+    // Whole milliseconds to float seconds: the defaults give exactly KeyRepeatDelay and
+    // KeyRepeatInterval.
+    const RepeatTiming movement{static_cast<float>(Settings::KeyRepeatDelayMs()) / 1000.0f,
+                                static_cast<float>(Settings::KeyRepeatIntervalMs()) / 1000.0f};
+    SetRepeatTiming(movement, Settings::FastSoftDrop() ? FastSoftDrop : movement);
+}
+
+void KeyboardInput::SetBindings(const InputBindings::Table& keyboard,
+                                const InputBindings::Table& gamepad) {
+    constexpr PlayerAction Game[] = {PlayerAction::MoveLeft, PlayerAction::MoveRight,
+                                     PlayerAction::MoveDown, PlayerAction::Rotate,
+                                     PlayerAction::Fall};
+    std::size_t i = 0;
+    for (const bool fromGamepad : {false, true})
+        for (const PlayerAction action : Game)
+            _actionForKey[i++] = {(fromGamepad ? gamepad : keyboard)[static_cast<int>(action)],
+                                  fromGamepad, action};
+    _pressed.reset();
+}
+
+void KeyboardInput::SetRepeatTiming(RepeatTiming movement, RepeatTiming down) {
+    _movementTiming = movement;
+    _downTiming = down;
+    _pressed.reset();
+}
+
+std::optional<PlayerAction> KeyboardInput::GetPlayerAction() {
+    if (const auto down = GetActionKeyDown()) {
+        StartKeyRepeatIfPossible(*down);
+        return down->action;
     }
     // A release is only looked at when no table key went down in this frame.
-    if (_pressedKey != Key::None && Engine::Input::KeyUp(_pressedKey)) {
-        _pressedKey = Key::None;
+    if (_pressed && WentUp(*_pressed)) {
+        _pressed.reset();
         return std::nullopt;
     }
     return GetActionForRepeatedKey();
 }
 
-Key KeyboardInput::GetActionKeyDown() {
-    for (const auto& [key, action] : _actionForKey)
-        if (Engine::Input::KeyDown(key))
-            return key;
-    return Key::None;
+bool KeyboardInput::WentDown(const KeyAction& entry) const {
+    return entry.fromGamepad ? Input::KeyDown(entry.key)
+                             : Input::KeyDown(entry.key, Engine::KeyDevice::Keyboard);
 }
 
-std::optional<Model::PlayerAction> KeyboardInput::ActionFor(Key key) {
-    for (const auto& [tableKey, action] : _actionForKey)
-        if (tableKey == key)
-            return action;
+bool KeyboardInput::WentUp(const KeyAction& entry) const {
+    return entry.fromGamepad ? Input::KeyUp(entry.key)
+                             : Input::KeyUp(entry.key, Engine::KeyDevice::Keyboard);
+}
+
+std::optional<KeyboardInput::KeyAction> KeyboardInput::GetActionKeyDown() const {
+    for (const KeyAction& entry : _actionForKey)
+        if (WentDown(entry))
+            return entry;
     return std::nullopt;
 }
 
-void KeyboardInput::StartKeyRepeatIfPossible(Key key) {
-    if (std::ranges::find(_repeatingKeys, key) == _repeatingKeys.end())
-        return;
-    _pressedKey = key;
-    _nextRepeatedKeyTime = Engine::Time::Now() + Model::Input::KeyRepeatDelay;
+const KeyboardInput::RepeatTiming* KeyboardInput::TimingFor(PlayerAction action) const {
+    switch (action) {
+    case PlayerAction::MoveLeft:
+    case PlayerAction::MoveRight:
+        return &_movementTiming;
+    case PlayerAction::MoveDown:
+        return &_downTiming;
+    default:
+        return nullptr; // turning and dropping do not repeat
+    }
 }
 
-std::optional<Model::PlayerAction> KeyboardInput::GetActionForRepeatedKey() {
-    if (_pressedKey == Key::None || Engine::Time::Now() < _nextRepeatedKeyTime)
+void KeyboardInput::StartKeyRepeatIfPossible(const KeyAction& entry) {
+    const RepeatTiming* timing = TimingFor(entry.action);
+    if (!timing)
+        return;
+    _pressed = entry;
+    _nextRepeatedKeyTime = Engine::Time::Now() + timing->delay;
+}
+
+std::optional<PlayerAction> KeyboardInput::GetActionForRepeatedKey() {
+    if (!_pressed || Engine::Time::Now() + ClockTolerance < _nextRepeatedKeyTime)
         return std::nullopt;
-    _nextRepeatedKeyTime = Engine::Time::Now() + Model::Input::KeyRepeatInterval;
-    return ActionFor(_pressedKey);
+    _nextRepeatedKeyTime = Engine::Time::Now() + TimingFor(_pressed->action)->interval;
+    return _pressed->action;
 }
 
 } // namespace Stackfall::InputSystem

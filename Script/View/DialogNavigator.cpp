@@ -124,6 +124,8 @@ void DialogNavigator::Update() {
         return;
 
     const FocusCommand command = Ui::FocusNavigator::ReadCommand(true);
+    // The player's bindings may use any key; none reaches the game behind a dialog.
+    Ui::FocusNavigator::ConsumeEveryKey();
     switch (command) {
     case FocusCommand::None:
         break;

@@ -8,13 +8,21 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+constexpr std::size_t DeviceCount = 2;
 
 struct InputState {
     std::array<bool, KeyCount> held{};
     std::array<bool, KeyCount> down{};
     std::array<bool, KeyCount> up{};
+    std::array<std::array<bool, KeyCount>, DeviceCount> heldBy{};
+    std::array<std::array<bool, KeyCount>, DeviceCount> downBy{};
+    std::array<std::array<bool, KeyCount>, DeviceCount> upBy{};
     std::vector<Touch> touches;
 };
+
+std::size_t DeviceIndex(KeyDevice device) {
+    return static_cast<std::size_t>(device) < DeviceCount ? static_cast<std::size_t>(device) : 0;
+}
 
 InputState& State() {
     static InputState state;
@@ -37,6 +45,12 @@ Touch* FindTouch(int fingerId) {
 bool Input::KeyDown(Key key) { return key != Key::None && State().down[Index(key)]; }
 bool Input::KeyUp(Key key) { return key != Key::None && State().up[Index(key)]; }
 bool Input::KeyHeld(Key key) { return key != Key::None && State().held[Index(key)]; }
+bool Input::KeyDown(Key key, KeyDevice device) {
+    return key != Key::None && State().downBy[DeviceIndex(device)][Index(key)];
+}
+bool Input::KeyUp(Key key, KeyDevice device) {
+    return key != Key::None && State().upBy[DeviceIndex(device)][Index(key)];
+}
 int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 Touch Input::GetTouch(int index) {
@@ -49,6 +63,10 @@ void Input::BeginFrame() {
     auto& s = State();
     s.down.fill(false);
     s.up.fill(false);
+    for (auto& keys : s.downBy)
+        keys.fill(false);
+    for (auto& keys : s.upBy)
+        keys.fill(false);
     auto& t = s.touches;
     t.erase(std::remove_if(t.begin(), t.end(),
                            [](const Touch& x) {
@@ -62,13 +80,19 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::SetKey(Key key, bool down) {
+void Input::SetKey(Key key, bool down, KeyDevice device) {
     if (key == Key::None || key == Key::Count) return;
     auto& s = State();
     const auto i = Index(key);
-    if (down && !s.held[i]) s.down[i] = true;
-    if (!down && s.held[i]) s.up[i] = true;
-    s.held[i] = down;
+    const auto d = DeviceIndex(device);
+    if (down && !s.heldBy[d][i]) s.downBy[d][i] = true;
+    if (!down && s.heldBy[d][i]) s.upBy[d][i] = true;
+    s.heldBy[d][i] = down;
+    const bool held = std::any_of(s.heldBy.begin(), s.heldBy.end(),
+                                  [i](const auto& keys) { return keys[i]; });
+    if (held && !s.held[i]) s.down[i] = true;
+    if (!held && s.held[i]) s.up[i] = true;
+    s.held[i] = held;
 }
 
 void Input::TouchBegin(int fingerId, Vector2 position) {
@@ -101,6 +125,10 @@ void Input::ConsumeKey(Key key) {
     auto& s = State();
     s.down[Index(key)] = false;
     s.up[Index(key)] = false;
+    for (std::size_t d = 0; d < DeviceCount; ++d) {
+        s.downBy[d][Index(key)] = false;
+        s.upBy[d][Index(key)] = false;
+    }
 }
 
 void Input::Reset() { State() = InputState{}; }

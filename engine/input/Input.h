@@ -20,8 +20,15 @@ enum class Key : std::uint16_t {
     // A gamepad's A and B buttons, sent alongside the keys they play as (Up, Space) so that a
     // menu can tell "confirm" and "back" from the D-pad's Up and the keyboard's Space.
     GamepadA, GamepadB,
+    // The other gamepad buttons as themselves, for bindings; the left stick sends the D-pad's.
+    GamepadX, GamepadY, GamepadBack, GamepadStart, GamepadLeftShoulder, GamepadRightShoulder,
+    GamepadDpadUp, GamepadDpadDown, GamepadDpadLeft, GamepadDpadRight,
     Count
 };
+
+// Which device holds a key. A gamepad also plays as keyboard keys (its D-pad as the arrows) for
+// the menus; the game's keyboard bindings read only what the keyboard itself pressed.
+enum class KeyDevice : std::uint8_t { Keyboard = 0, Gamepad = 1 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -38,13 +45,17 @@ public:
     static bool KeyDown(Key key);   // went down this frame
     static bool KeyUp(Key key);     // went up this frame
     static bool KeyHeld(Key key);   // is down now
+    // The same for one device: down or up from that device this frame, whatever the other does.
+    static bool KeyDown(Key key, KeyDevice device);
+    static bool KeyUp(Key key, KeyDevice device);
     static int TouchCount();
     static const std::vector<Touch>& Touches();
     static Touch GetTouch(int index); // index must be < TouchCount()
 
     // Feeding, by the backend or a test.
     static void BeginFrame();       // clears this frame's downs/ups, advances touch phases
-    static void SetKey(Key key, bool down);
+    // A key is held while any device holds it.
+    static void SetKey(Key key, bool down, KeyDevice device = KeyDevice::Keyboard);
     static void TouchBegin(int fingerId, Vector2 position);
     static void TouchMove(int fingerId, Vector2 position);
     static void TouchEnd(int fingerId, Vector2 position, bool canceled = false);

@@ -317,6 +317,7 @@ void SdlBackend::HandleController(const SDL_Event& e) {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         SetKeySource(SdlKeyMap::FromControllerButton(e.cbutton.button), PadButton, down);
         SetKeySource(SdlKeyMap::MenuKeyFromControllerButton(e.cbutton.button), PadButton, down);
+        SetKeySource(SdlKeyMap::PadKeyFromControllerButton(e.cbutton.button), PadButton, down);
         break;
     }
     case SDL_CONTROLLERAXISMOTION:
@@ -343,6 +344,11 @@ void SdlBackend::HandleStick(int axis, int value) {
     const Key positive = i == 0 ? Key::Right : Key::Down;
     SetKeySource(negative, Stick, direction < 0);
     SetKeySource(positive, Stick, direction > 0);
+    // The stick also plays as the D-pad's own buttons, so that the pad's bindings follow it.
+    const Key padNegative = i == 0 ? Key::GamepadDpadLeft : Key::GamepadDpadUp;
+    const Key padPositive = i == 0 ? Key::GamepadDpadRight : Key::GamepadDpadDown;
+    SetKeySource(padNegative, Stick, direction < 0);
+    SetKeySource(padPositive, Stick, direction > 0);
 }
 
 void SdlBackend::SetKeySource(Key key, int source, bool down) {
@@ -350,7 +356,8 @@ void SdlBackend::SetKeySource(Key key, int source, bool down) {
         return;
     auto& sources = _keySources[static_cast<std::size_t>(key)];
     sources = static_cast<std::uint8_t>(down ? (sources | source) : (sources & ~source));
-    Input::SetKey(key, sources != 0);
+    Input::SetKey(key, (sources & Keyboard) != 0, KeyDevice::Keyboard);
+    Input::SetKey(key, (sources & (PadButton | Stick)) != 0, KeyDevice::Gamepad);
 }
 
 void SdlBackend::ReleaseSource(int sources) {

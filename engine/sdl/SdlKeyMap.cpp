@@ -75,4 +75,35 @@ Key SdlKeyMap::MenuKeyFromControllerButton(Uint8 button) {
     }
 }
 
+Key SdlKeyMap::PadKeyFromControllerButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::GamepadA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::GamepadB;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::GamepadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Key::GamepadY;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return Key::GamepadBack;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::GamepadStart;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::GamepadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::GamepadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::GamepadDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::GamepadDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::GamepadDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::GamepadDpadRight;
+    default:
+        return Key::None;
+    }
+}
+
 } // namespace Engine

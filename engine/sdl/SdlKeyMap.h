@@ -16,6 +16,9 @@ public:
     static Key FromControllerButton(Uint8 button);
     // The menu key a button sends as well: A as GamepadA, B as GamepadB; Key::None for others.
     static Key MenuKeyFromControllerButton(Uint8 button);
+    // The button as itself (Key::GamepadX, Key::GamepadDpadLeft, ...), for the pad's bindings;
+    // Key::None for buttons the game does not use.
+    static Key PadKeyFromControllerButton(Uint8 button);
 };
 
 } // namespace Engine

@@ -84,6 +84,14 @@ FocusCommand FocusNavigator::ReadCommand(bool consume) {
     return command;
 }
 
+void FocusNavigator::ConsumeEveryKey() {
+    for (int k = static_cast<int>(Key::None) + 1; k < static_cast<int>(Key::Count); ++k) {
+        const Key key = static_cast<Key>(k);
+        if (key != Key::F11 && Input::KeyDown(key))
+            Input::ConsumeKey(key);
+    }
+}
+
 std::optional<std::size_t> FocusNavigator::Move(std::span<const Vector2> centres,
                                                 std::optional<std::size_t> current,
                                                 FocusCommand direction) {

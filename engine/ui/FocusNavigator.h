@@ -25,6 +25,9 @@ public:
     // down this frame is consumed, used or not, so that nothing behind the menu sees it;
     // releases are left alone, so that a key held from before the menu still ends.
     static FocusCommand ReadCommand(bool consume);
+    // Consumes every key that went down this frame but F11 (the window's): a menu over a game
+    // whose keys the player may have bound to any key keeps them all.
+    static void ConsumeEveryKey();
 
     // Where a move from `current` goes among controls with these centres (world units, y up):
     // the nearest control lying in that direction, favouring ones straight ahead; when none

@@ -2,8 +2,11 @@
 // frame as the controller and the game do.
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Input/UniversalInput.h"
+#include "Script/Model/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "support/TemporaryStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 using Engine::Key;
 using Stackfall::InputSystem::KeyboardInput;
 using Stackfall::InputSystem::UniversalInput;
+using Stackfall::Model::Settings;
 using Stackfall::Model::PlayerAction;
 
 namespace {
@@ -148,6 +152,99 @@ TEST(UniversalInput, ForwardsToItsSourceOrYieldsNothing) {
     Engine::Time::Advance(1.0);
     Engine::Input::BeginFrame();
     EXPECT_FALSE(forwarding.GetPlayerAction().has_value()); // the repeat was cancelled
+    Engine::Input::Reset();
+    Engine::Time::Reset();
+}
+
+// The handling steps from the settings, at 60 frames per second: the frame of the first repeat
+// after the press and the frames between later ones, for a sideways key and the down key.
+TEST(KeyboardInput, RepeatTimingAtTheHandlingStepsIsExactToTheFrame) {
+    struct Case {
+        int delayMs, intervalMs;
+        bool fastSoftDrop;
+        int firstRepeat, repeatEvery;         // left arrow
+        int downFirstRepeat, downRepeatEvery; // down arrow
+    };
+    const Case cases[] = {
+        {180, 70, false, 11, 5, 11, 5}, // the defaults: 0.18 s and 0.07 s
+        {80, 30, false, 5, 2, 5, 2},    {100, 50, false, 6, 3, 6, 3},
+        {200, 100, false, 12, 6, 12, 6}, {300, 120, false, 18, 8, 18, 8},
+        {140, 40, false, 9, 3, 9, 3},   {180, 70, true, 11, 5, 3, 2},
+        {80, 120, true, 5, 8, 3, 2},
+    };
+    constexpr int Frames = 60;
+    for (const Case& c : cases) {
+        for (const Key key : {Key::Left, Key::Down}) {
+            Stackfall::Testing::TemporaryStorage storage;
+            Settings::SetKeyRepeatDelayMs(c.delayMs);
+            Settings::SetKeyRepeatIntervalMs(c.intervalMs);
+            Settings::SetFastSoftDrop(c.fastSoftDrop);
+            Engine::Time::Reset();
+            Engine::Input::Reset();
+            KeyboardInput keyboard;
+            keyboard.ApplySettings();
+            std::vector<int> fired;
+            for (int frame = 0; frame < Frames; ++frame) {
+                Engine::Time::AdvanceTo(frame / 60.0);
+                Engine::Input::BeginFrame();
+                if (frame == 0)
+                    Engine::Input::SetKey(key, true);
+                // Twice, as the controller and the game ask: the press reaches both, a repeat
+                // only the first.
+                for (int call = 0; call < 2; ++call)
+                    if (keyboard.GetPlayerAction())
+                        fired.push_back(frame);
+            }
+            const bool down = key == Key::Down;
+            const int first = down ? c.downFirstRepeat : c.firstRepeat;
+            const int every = down ? c.downRepeatEvery : c.repeatEvery;
+            std::vector<int> expected = {0, 0};
+            for (int frame = first; frame < Frames; frame += every)
+                expected.push_back(frame);
+            EXPECT_EQ(fired, expected) << c.delayMs << " ms, " << c.intervalMs << " ms, "
+                                       << (c.fastSoftDrop ? "fast " : "") << (down ? "down" : "left");
+        }
+    }
+    Engine::Input::Reset();
+    Engine::Time::Reset();
+}
+
+TEST(KeyboardInput, BoundKeysActAndThePadsKeyboardPartDoesNot) {
+    Stackfall::Testing::TemporaryStorage storage;
+    Stackfall::InputSystem::InputBindings::Bind(Stackfall::InputSystem::InputBindings::Device::Keyboard,
+                                                Stackfall::InputSystem::InputBindings::Action::MoveLeft,
+                                                Key::A);
+    Engine::Time::Reset();
+    Engine::Input::Reset();
+    KeyboardInput keyboard;
+    keyboard.ApplySettings();
+    struct Press {
+        Key key;
+        Engine::KeyDevice device;
+        std::optional<PlayerAction> action;
+    };
+    const Press presses[] = {
+        {Key::A, Engine::KeyDevice::Keyboard, L},
+        {Key::Left, Engine::KeyDevice::Keyboard, std::nullopt}, // no longer bound
+        {Key::Right, Engine::KeyDevice::Keyboard, R},
+        // The pad's D-pad arrives both as the arrows (for menus) and as itself.
+        {Key::Right, Engine::KeyDevice::Gamepad, std::nullopt},
+        {Key::GamepadDpadLeft, Engine::KeyDevice::Gamepad, L},
+        {Key::GamepadA, Engine::KeyDevice::Gamepad, Rot},
+        {Key::GamepadB, Engine::KeyDevice::Gamepad, F},
+        {Key::Up, Engine::KeyDevice::Keyboard, Rot},
+    };
+    int frame = 0;
+    for (const Press& p : presses) {
+        Engine::Time::AdvanceTo(frame++ / 60.0);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(p.key, true, p.device);
+        EXPECT_EQ(keyboard.GetPlayerAction(), p.action) << Engine::KeyNames::Name(p.key);
+        Engine::Time::AdvanceTo(frame++ / 60.0);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(p.key, false, p.device);
+        keyboard.GetPlayerAction();
+    }
     Engine::Input::Reset();
     Engine::Time::Reset();
 }

@@ -79,3 +79,48 @@ TEST(Settings, EveryWriteFlushesThenRaisesTheEvent) {
     Settings::SetMusicEnabled(true);
     EXPECT_EQ(seen.size(), 5u);
 }
+
+TEST(Settings, PlayersAdditionsDefaultToTheGameAsItPlaysWithoutThem) {
+    Stackfall::Testing::TemporaryStorage storage;
+    EXPECT_EQ(Settings::KeyRepeatDelayMs(), 180);
+    EXPECT_EQ(Settings::KeyRepeatIntervalMs(), 70);
+    EXPECT_FALSE(Settings::FastSoftDrop());
+    EXPECT_EQ(Settings::MusicVolume(), 100);
+    EXPECT_EQ(Settings::EffectsVolume(), 100);
+    EXPECT_FALSE(Settings::BlockPatterns());
+    EXPECT_FALSE(Settings::HighContrastShadow());
+    EXPECT_TRUE(Settings::PauseOnFocusLoss());
+}
+
+TEST(Settings, SteppedValuesOffTheirStepsReadAsTheDefault) {
+    struct Case {
+        std::string_view key;
+        int stored;
+        int reads;
+        int (*read)();
+    };
+    const Case cases[] = {
+        {Settings::KeyRepeatDelayKey, 80, 80, Settings::KeyRepeatDelayMs},
+        {Settings::KeyRepeatDelayKey, 300, 300, Settings::KeyRepeatDelayMs},
+        {Settings::KeyRepeatDelayKey, 90, 180, Settings::KeyRepeatDelayMs},
+        {Settings::KeyRepeatDelayKey, 60, 180, Settings::KeyRepeatDelayMs},
+        {Settings::KeyRepeatDelayKey, 320, 180, Settings::KeyRepeatDelayMs},
+        {Settings::KeyRepeatIntervalKey, 30, 30, Settings::KeyRepeatIntervalMs},
+        {Settings::KeyRepeatIntervalKey, 0, 70, Settings::KeyRepeatIntervalMs},
+        {Settings::MusicVolumeKey, 0, 0, Settings::MusicVolume},
+        {Settings::MusicVolumeKey, 55, 100, Settings::MusicVolume},
+        {Settings::EffectsVolumeKey, 40, 40, Settings::EffectsVolume},
+        {Settings::EffectsVolumeKey, -10, 100, Settings::EffectsVolume},
+        {Settings::EffectsVolumeKey, 110, 100, Settings::EffectsVolume},
+    };
+    for (const Case& c : cases) {
+        Stackfall::Testing::TemporaryStorage storage;
+        Preferences::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.reads) << c.key << " " << c.stored;
+    }
+    // Stepping stays on the steps and within the range; off the steps it starts from the default.
+    EXPECT_EQ(Settings::VolumeSteps.Next(100, +1), 100);
+    EXPECT_EQ(Settings::VolumeSteps.Next(100, -1), 90);
+    EXPECT_EQ(Settings::VolumeSteps.Next(0, -1), 0);
+    EXPECT_EQ(Settings::KeyRepeatDelaySteps.Next(95, +1), 200);
+}

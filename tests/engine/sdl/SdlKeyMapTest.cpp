@@ -30,3 +30,32 @@ TEST(SdlKeyMapTest, ControllerButtonsPlayAsKeysAndOnlyAAndBAddMenuKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SdlKeyMapTest, EveryUsedButtonAlsoSendsItselfForThePadsBindings) {
+    struct Case {
+        Uint8 button;
+        Key pad;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, Key::GamepadA},
+        {SDL_CONTROLLER_BUTTON_B, Key::GamepadB},
+        {SDL_CONTROLLER_BUTTON_X, Key::GamepadX},
+        {SDL_CONTROLLER_BUTTON_Y, Key::GamepadY},
+        {SDL_CONTROLLER_BUTTON_BACK, Key::GamepadBack},
+        {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::GamepadLeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::GamepadRightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::GamepadDpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::GamepadDpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::GamepadDpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::GamepadDpadRight},
+        {SDL_CONTROLLER_BUTTON_GUIDE, Key::None},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, Key::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlKeyMap::PadKeyFromControllerButton(c.button), c.pad) << int(c.button);
+}
+
+} // namespace
