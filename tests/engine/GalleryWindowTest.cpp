@@ -1,5 +1,6 @@
-// Runs the gallery in a real SDL window when a display is there (for example under Xvfb) and
-// keeps its screenshot (STACKFALL_GALLERY_WINDOW_PNG names the file); skipped without a display.
+// Runs the gallery through the SDL renderer, in a window of SDL's dummy video driver (or of the
+// driver SDL_VIDEODRIVER names, x11 under Xvfb for example), and keeps its screenshot when
+// STACKFALL_GALLERY_WINDOW_PNG names the file.
 #include "GalleryScene.h"
 
 #include "engine/core/Scene.h"
@@ -12,11 +13,12 @@
 #include <filesystem>
 
 TEST(GalleryWindow, DrawsTheGalleryInAnSdlWindow) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        GTEST_SKIP() << "no display";
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     Engine::SdlOptions options;
     options.audio = false;
     options.vsync = false;
+    // The software renderer needs no GL driver (GL drivers' own leaks would fail ASan).
+    options.softwareRenderer = true;
     std::string error;
     auto backend = Engine::SdlBackend::Create(options, error);
     if (!backend) GTEST_SKIP() << error;

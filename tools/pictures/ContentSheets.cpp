@@ -1,21 +1,24 @@
-// Writes every generated picture as PNG into $STACKFALL_PREVIEW_DIR, for people to look at;
-// skipped when the variable is not set.
-#include "scene/content/GameContent.h"
+// The generated pictures as a person looks at them: at full size and as the board shows them,
+// pasted onto sheets, and a rough play screen per theme drawn with the software rasteriser.
+#include "tools/pictures/Pictures.h"
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextLayout.h"
+#include "scene/content/GameContent.h"
 #include "scene/content/SpanishLocalization.h"
 #include "scene/content/Themes.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
-#include <cstdlib>
-#include <filesystem>
-
-namespace {
+namespace Stackfall::Pictures {
 
 using namespace Stackfall::Content;
+
+namespace {
 
 // What a smooth-sampling renderer shows when it draws the texture `size` pixels wide.
 Engine::Texture Resampled(const Engine::Texture& t, int size, int height = 0) {
@@ -68,10 +71,19 @@ Engine::Texture Sheet(int w, int h, Engine::Rgba8 background) {
     return sheet;
 }
 
-void Save(const Engine::Texture& t, const std::string& name) {
-    const char* dir = std::getenv("STACKFALL_PREVIEW_DIR");
-    ASSERT_TRUE(Engine::ImageFile::SavePng(t, std::string(dir) + "/" + name + ".png")) << name;
-}
+// Writes the sheet as NAME.png in the folder; counts a failure (the writer has logged why).
+class Saver {
+public:
+    explicit Saver(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    void operator()(const Engine::Texture& t, const std::string& name) {
+        if (!Engine::ImageFile::SavePng(t, (_folder / (name + ".png")).string()))
+            ++failures;
+    }
+    int failures = 0;
+
+private:
+    std::filesystem::path _folder;
+};
 
 // A rough play screen at half the reference size: background, themed board with a stack, a
 // falling piece and its shadow, the side panel with labels, hearts and the buttons.
@@ -135,10 +147,10 @@ Engine::Texture MockScreen(const GameContent& c, const Stackfall::View::Theme& t
     return screen;
 }
 
-TEST(ContentPreview, WritesEveryPicture) {
-    if (!std::getenv("STACKFALL_PREVIEW_DIR"))
-        GTEST_SKIP() << "STACKFALL_PREVIEW_DIR not set";
-    std::filesystem::create_directories(std::getenv("STACKFALL_PREVIEW_DIR"));
+} // namespace
+
+int WriteContentSheets(const std::filesystem::path& folder) {
+    Saver save(folder);
     const auto content = GameContent::Create("");
 
     // Blocks and the shadow at full size and as the board shows them (60 and 30 pixels).
@@ -152,7 +164,7 @@ TEST(ContentPreview, WritesEveryPicture) {
         Paste(blocks, Resampled(*s->texture, 30), x + 30, 210);
         Paste(blocks, Resampled(*s->texture, 30), x, 240);
     }
-    Save(blocks, "sheet_blocks");
+    save(blocks, "sheet_blocks");
 
     auto hud = Sheet(8 * 140, 3 * 140, {35, 65, 100, 255});
     const Engine::SpritePtr top[] = {content.heartFull, content.heartEmpty, content.stars[0],
@@ -176,7 +188,7 @@ TEST(ContentPreview, WritesEveryPicture) {
     }
     Paste(hud, Resampled(*content.dust->texture, 96), 6 * 140, 150);
     Paste(hud, Resampled(*content.spark->texture, 96), 7 * 140, 150);
-    Save(hud, "sheet_hud");
+    save(hud, "sheet_hud");
 
     // The words in English, then in Spanish (an accent makes a picture taller).
     const auto spanish = GameContent::Create("", SpanishLocalization());
@@ -185,7 +197,7 @@ TEST(ContentPreview, WritesEveryPicture) {
         Paste(words, *content.words[i]->texture, 10, int(i) * 200);
         Paste(words, *spanish.words[i]->texture, 10, int(i + 4) * 200);
     }
-    Save(words, "sheet_words");
+    save(words, "sheet_words");
 
     // The backgrounds side by side, and each with a board-sized panel over its middle.
     auto all = Sheet(4 * 275, 480, {0, 0, 0, 255});
@@ -194,9 +206,9 @@ TEST(ContentPreview, WritesEveryPicture) {
         Paste(all, Resampled(picture, 270, 480), int(i) * 275, 0);
         auto shot = picture;
         Paste(shot, Sheet(300, 600, {30, 40, 50, 255}), 120, 170);
-        Save(shot, "background" + std::to_string(i));
+        save(shot, "background" + std::to_string(i));
     }
-    Save(all, "sheet_backgrounds");
+    save(all, "sheet_backgrounds");
 
     // Each theme over a background of its own, as a player might pair them.
     const Stackfall::View::Theme themes[] = {content.defaultTheme, content.autumnTheme,
@@ -205,7 +217,8 @@ TEST(ContentPreview, WritesEveryPicture) {
     auto screens = Sheet(4 * 545, 960, {0, 0, 0, 255});
     for (int i = 0; i < 4; ++i)
         Paste(screens, MockScreen(content, themes[i], pairing[i]), i * 545, 0);
-    Save(screens, "sheet_screens");
+    save(screens, "sheet_screens");
+    return save.failures;
 }
 
-} // namespace
+} // namespace Stackfall::Pictures

@@ -1,7 +1,8 @@
-// Renders every dialog in every theme through the headless rasteriser, over the game's art,
-// into one contact sheet per theme in $STACKFALL_SCREENSHOT_DIR, for people to look at;
-// skipped when the variable is not set.
-#include "support/TemporaryStorage.h"
+// Every dialog in every theme through the headless rasteriser, over the game's art, with the
+// focus ring moved off the first control: one contact sheet per theme.
+#include "tools/pictures/Pictures.h"
+
+#include "tests/support/TemporaryStorage.h"
 
 #include "Script/LevelCompletePanel.h"
 #include "Script/Model/Settings.h"
@@ -23,15 +24,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <string>
 
+namespace Stackfall::Pictures {
 namespace {
 
-using namespace Stackfall;
 using Engine::SceneObject;
 
 constexpr int ShotWidth = 540, ShotHeight = 960;
@@ -127,12 +125,11 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
     return frame;
 }
 
-TEST(DialogScreenshots, WritesEveryDialogInEveryTheme) {
-    const char* dir = std::getenv("STACKFALL_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "STACKFALL_SCREENSHOT_DIR not set";
-    std::filesystem::create_directories(dir);
+} // namespace
+
+int WriteDialogSheets(const std::filesystem::path& folder) {
     Testing::TemporaryStorage storage;
+    int failures = 0;
     const auto content = Content::GameContent::Create("");
     const char* themeNames[] = {"default", "autumn", "summer", "teal"};
     constexpr int columns = 4;
@@ -147,11 +144,11 @@ TEST(DialogScreenshots, WritesEveryDialogInEveryTheme) {
                 for (int x = 0; x < ShotWidth; ++x)
                     sheet.At(x0 + x, y0 + y) = shot.At(x, y);
         }
-        const auto path =
-            (std::filesystem::path(dir) / (std::string("dialogs_") + themeNames[theme] + ".png"))
-                .string();
-        EXPECT_TRUE(Engine::ImageFile::SavePng(sheet, path)) << path;
+        const auto path = folder / (std::string("dialogs_") + themeNames[theme] + ".png");
+        if (!Engine::ImageFile::SavePng(sheet, path.string()))
+            ++failures;
     }
+    return failures;
 }
 
-} // namespace
+} // namespace Stackfall::Pictures

@@ -1,0 +1,17 @@
+// The picture writers of stackfall_pictures, one per kind of picture. Each writes its PNG files
+// into the folder (which exists) and returns how many it could not write.
+#pragma once
+
+#include <filesystem>
+
+namespace Stackfall::Pictures {
+
+// Every generated picture: block, interface and word sheets, each background alone and side by
+// side, and a rough play screen per theme.
+int WriteContentSheets(const std::filesystem::path& folder);
+// Every dialog in every theme, one contact sheet per theme.
+int WriteDialogSheets(const std::filesystem::path& folder);
+// The play screen mid-game, every theme on every background.
+int WritePlayScreens(const std::filesystem::path& folder);
+
+} // namespace Stackfall::Pictures
