@@ -3,6 +3,8 @@
 //
 // Stopping: closing the window, --frames N, SIGTERM and SIGINT all end the same way, with the
 // application's quit delivered to the scene (the game is saved) before the scene goes.
+// Under --autoplay=flows a quit from inside the game (the answer "no" to playing offline)
+// starts the play scene again on the same data, as a player would start the program again.
 #include "Script/Game.h"
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
@@ -19,6 +21,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "scene/AutoPlayer.h"
+#include "scene/FlowRun.h"
 #include "scene/PlayScene.h"
 #include "scene/content/AppIconArt.h"
 #include "scene/content/GameContent.h"
@@ -56,7 +59,7 @@ struct Options {
     std::string dataDir;
     std::string assetsDir = "assets";
     bool headless = false;
-    bool autoplay = false;
+    std::string autoplay; // empty, "play" or "flows"
     std::optional<long long> frames;
     std::string screenshot;
     std::optional<std::uint32_t> seed;
@@ -188,20 +191,34 @@ int Run(const Options& options) {
         Stackfall::Content::GameContent::Create(options.assetsDir, *texts));
     Stackfall::PlaySceneOptions sceneOptions;
     sceneOptions.seed = options.seed;
-    sceneOptions.autoplay = options.autoplay;
+    sceneOptions.autoplay = !options.autoplay.empty();
     sceneOptions.localization = texts;
+    std::optional<Stackfall::FlowRun> flows;
+    if (options.autoplay == "flows") {
+        flows.emplace(options.seed);
+        flows->switchNetwork = !options.offline;
+        flows->relaunchOnQuit = true;
+        sceneOptions.flows = &*flows;
+    }
 
     int status = 0;
-    {
+    const long long frames = options.frames.value_or(
+        options.headless ? DefaultHeadlessFrames : std::numeric_limits<long long>::max());
+    for (long long done = 0;;) {
         Engine::Scene scene(*backend);
         const auto play = Stackfall::PlayScene::Build(scene, content, sceneOptions);
-        const long long frames = options.frames.value_or(
-            options.headless ? DefaultHeadlessFrames : std::numeric_limits<long long>::max());
-        const long long done = RunFrames(scene, *backend, frames);
+        done += RunFrames(scene, *backend, frames - done);
+        if (flows && Engine::Device::QuitRequested() && stopSignal == 0 && done < frames) {
+            ++flows->counters.relaunches;
+            Engine::Device::ClearQuit();
+            continue;
+        }
         if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
             status = 1;
-        if (options.headless || options.autoplay)
-            std::puts(Summary(play, done).c_str());
+        if (options.headless || sceneOptions.autoplay)
+            std::puts((Summary(play, done) + (flows ? " " + flows->counters.Summary() : ""))
+                          .c_str());
+        break;
     }
     Engine::Storage::Preferences::Flush();
     return status;
@@ -226,8 +243,12 @@ int Main(int argc, char** argv) {
         ->check(CLI::Range(0LL, MaxFrames));
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG")
         ->type_name("FILE");
-    app.add_flag("--autoplay", options.autoplay,
-                 "Let the built-in player play, pressing the keys as a person would");
+    app.add_flag("--autoplay{play}", options.autoplay,
+                 "Let the built-in player play, pressing the keys as a person would; "
+                 "--autoplay=flows also loses, continues, restarts, pauses, changes the "
+                 "settings, switches the network and minimises, at random moments from --seed")
+        ->type_name("")
+        ->check(CLI::IsMember({"play", "flows"}));
     app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
         ->type_name("S");
     app.add_flag("--offline", options.offline, "Report no network connection");

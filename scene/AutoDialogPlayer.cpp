@@ -8,8 +8,10 @@
 #include "Script/View/SettingsView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "scene/DialogChooser.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Stackfall {
@@ -36,6 +38,9 @@ void AutoDialogPlayer::Update() {
         _seen = seen;
         _framesSeen = 0;
         _focusMoves = 0;
+        _focusTries = 0;
+        _cardAnswered = false;
+        _alertChoice.reset();
         return;
     }
     ++_framesSeen;
@@ -59,14 +64,10 @@ AutoDialogPlayer::Seen AutoDialogPlayer::Look() const {
 void AutoDialogPlayer::Answer(const Seen& seen) {
     switch (seen.what) {
     case Seen::What::Advertisement:
-        // The card ignores the key until it may be closed; a rewarded one closes by itself
-        // once it has paid, and closing it earlier would forfeit the reward.
-        if (InterstitialOnScreen())
-            Press(Engine::Key::Return);
+        AnswerAdvertisement();
         break;
     case Seen::What::Settings:
-        Press(Engine::Key::Escape); // the dialog's closing choice
-        ++_choicesMade;
+        AnswerSettings();
         break;
     case Seen::What::Alert:
         AnswerAlert();
@@ -76,54 +77,109 @@ void AutoDialogPlayer::Answer(const Seen& seen) {
     }
 }
 
-std::optional<std::string> AutoDialogPlayer::ChoiceInAlert() const {
-    if (!IsShown(alertView))
-        return std::nullopt;
+void AutoDialogPlayer::AnswerAdvertisement() {
+    // The card ignores the key until it may be closed; a rewarded one closes by itself once
+    // it has paid, and closing it earlier forfeits the reward, which only a chooser asks for.
+    if (InterstitialOnScreen()) {
+        Press(Engine::Key::Return);
+        return;
+    }
+    if (!chooser || std::exchange(_cardAnswered, true))
+        return;
+    if (chooser->CloseRewardedEarly()) {
+        Press(Engine::Key::Return);
+        NoteChoice("rewarded-closed-early");
+    }
+}
+
+void AutoDialogPlayer::AnswerSettings() {
+    if (Engine::SceneObject* control = chooser ? chooser->SettingsControlToPress() : nullptr) {
+        if (FocusAndPress(*control))
+            NoteChoice("settings-toggle");
+        return;
+    }
+    Press(Engine::Key::Escape); // the dialog's closing choice
+    NoteChoice("settings-close");
+}
+
+std::vector<std::string> AutoDialogPlayer::UsableChoices() const {
     std::vector<std::string> ids;
-    for (const View::AlertButtonView* button : alertView->Buttons())
-        if (const auto id = alertView->ButtonTextID(*button))
+    if (!IsShown(alertView))
+        return ids;
+    for (const View::AlertButtonView* button : alertView->Buttons()) {
+        const auto id = alertView->ButtonTextID(*button);
+        const auto* control = button->Button();
+        if (id && control && control->interactable && control->Object().ActiveInHierarchy())
             ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::optional<std::string> AutoDialogPlayer::ChoiceInAlert() const {
+    const std::vector<std::string> ids = UsableChoices();
     if (ids.empty())
         return std::nullopt;
+    if (chooser)
+        if (auto chosen = chooser->ChooseInAlert(ids);
+            chosen && std::find(ids.begin(), ids.end(), *chosen) != ids.end())
+            return chosen;
+    return SteadyChoice(ids);
+}
+
+std::optional<std::string> AutoDialogPlayer::SteadyChoice(const std::vector<std::string>& ids) const {
     const auto has = [&](const char* id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
     if (has("next-level"))
         return "next-level";
-    if (has("extra-life")) {
-        const Engine::SceneObject* extraLife = AlertButtonObject("extra-life");
-        const auto* control = extraLife ? extraLife->GetComponent<Engine::Ui::Button>() : nullptr;
-        if (control && control->interactable && RewardedAdReady())
-            return "extra-life";
-        if (has("play-again"))
-            return "play-again";
-    }
-    for (const char* choice : {"yes", "resume", "close"})
+    if (has("extra-life") && RewardedAdReady())
+        return "extra-life";
+    for (const char* choice : {"play-again", "yes", "resume", "close"})
         if (has(choice))
             return choice;
     return ids.front();
 }
 
 void AutoDialogPlayer::AnswerAlert() {
-    const auto choice = ChoiceInAlert();
-    Engine::SceneObject* target = choice ? AlertButtonObject(*choice) : nullptr;
-    if (!target)
+    // Taken once for what the dialog shows, so that the focus heads for one choice.
+    if (!_alertChoice)
+        _alertChoice = ChoiceInAlert();
+    Engine::SceneObject* target = _alertChoice ? AlertButtonObject(*_alertChoice) : nullptr;
+    if (!target) {
+        _alertChoice.reset();
         return;
-    if (navigator->Focused() == target) {
+    }
+    if (FocusAndPress(*target)) {
+        NoteChoice(*_alertChoice);
+        _alertChoice.reset();
+    }
+}
+
+bool AutoDialogPlayer::FocusAndPress(Engine::SceneObject& target) {
+    if (navigator->Focused() == &target) {
         Press(Engine::Key::Return);
-        ++_choicesMade;
         _focusMoves = 0;
-        return;
+        _focusTries = 0;
+        return true;
     }
     if (_focusMoves >= MaxFocusMoves) {
         // The focus never came: read the dialog again before the next try.
         _focusMoves = 0;
         _framesSeen = 0;
-        return;
+        ++_focusTries;
+        return false;
     }
-    // Down moves to the next control, wrapping around, so every choice is reached.
-    Press(Engine::Key::Down);
+    // Down moves to the next control, wrapping around; should a layout keep some control out
+    // of its way, every other try goes Right instead.
+    Press(_focusTries % 2 == 0 ? Engine::Key::Down : Engine::Key::Right);
     ++_focusMoves;
+    return false;
+}
+
+void AutoDialogPlayer::NoteChoice(const std::string& choice) {
+    ++_choicesMade;
+    if (chooser)
+        chooser->Chose(choice);
 }
 
 Engine::SceneObject* AutoDialogPlayer::AlertButtonObject(const std::string& textID) const {

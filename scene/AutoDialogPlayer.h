@@ -6,7 +6,8 @@
 //
 // It answers as a person with a keyboard would: it waits a moment after a dialog appears,
 // moves the dialog's focus with the Down arrow until the choice has it, and presses Return
-// (Escape for the settings dialog). Keys go through Engine::Input, one key per frame, released
+// (Escape for the settings dialog). A DialogChooser, when set, takes the choices instead (the
+// flows player); the keys that carry them are the same. Keys go through Engine::Input, one key per frame, released
 // in the next, so they must be down before the dialogs read them: the scene creates this
 // component before the dialog navigator.
 #pragma once
@@ -16,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
@@ -28,6 +30,8 @@ class SettingsView;
 } // namespace Stackfall::View
 
 namespace Stackfall {
+
+class DialogChooser;
 
 class AutoDialogPlayer : public Engine::Component {
 public:
@@ -43,12 +47,13 @@ public:
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
     View::DialogNavigator* navigator = nullptr;
+    DialogChooser* chooser = nullptr; // null: the steady answers above
 
     void Update() override;
     void OnDisable() override { ReleaseKey(); }
 
     // The alert dialog's choice that the player takes now (its text identifier), or none while
-    // the dialog is closed.
+    // the dialog is closed. Among the choices that respond; a chooser's, when it names one.
     std::optional<std::string> ChoiceInAlert() const;
     // Dialog choices pressed so far.
     int ChoicesMade() const { return _choicesMade; }
@@ -63,7 +68,16 @@ private:
 
     Seen Look() const;
     void Answer(const Seen& seen);
+    void AnswerAdvertisement();
+    void AnswerSettings();
     void AnswerAlert();
+    // Moves the focus one step towards `target` or presses it once it has the focus; true
+    // when it pressed.
+    bool FocusAndPress(Engine::SceneObject& target);
+    // The alert's choices whose buttons respond now, in menu order.
+    std::vector<std::string> UsableChoices() const;
+    std::optional<std::string> SteadyChoice(const std::vector<std::string>& ids) const;
+    void NoteChoice(const std::string& choice);
     Engine::SceneObject* AlertButtonObject(const std::string& textID) const;
     bool InterstitialOnScreen() const;
     void Press(Engine::Key key);
@@ -74,6 +88,9 @@ private:
     int _framesSeen = 0;       // since what is on screen last changed
     int _framesSincePress = 0; // since the last key
     int _focusMoves = 0;
+    int _focusTries = 0;       // reading again after MaxFocusMoves; odd tries move Right
+    bool _cardAnswered = false; // the chooser was asked about the advertisement on screen
+    std::optional<std::string> _alertChoice; // taken for the alert dialog on screen
     int _choicesMade = 0;
 };
 

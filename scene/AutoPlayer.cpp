@@ -155,7 +155,7 @@ std::optional<AutoPlayer::Placement> AutoPlayer::ChoosePlacement(Board& board) c
         const int cleared = landed.ClearFullRows();
         const Placement candidate{rotations, cells.front().Column, landed.Rate(_weights, cleared),
                                   rowsDown};
-        if (!best || candidate.rating > best->rating)
+        if (!best || (careless ? candidate.rating < best->rating : candidate.rating > best->rating))
             best = candidate;
     };
 

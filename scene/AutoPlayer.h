@@ -48,6 +48,9 @@ public:
     explicit AutoPlayer(Weights weights) : _weights(weights) {}
 
     GameController* controller = nullptr; // set by the scene
+    // Takes the worst placement it finds instead of the best, so lives are lost (the flows
+    // player sets it for a while).
+    bool careless = false;
 
     void Update() override;
     void OnDisable() override { ReleaseKey(); }
@@ -57,6 +60,8 @@ public:
     // Games begun so far, the first included: a score or line count that went down means the
     // player started again.
     int GamesStarted() const { return _gamesStarted; }
+    // The key pressed in this frame (None in a frame without one).
+    Engine::Key HeldKey() const { return _heldKey; }
 
     // The action for this frame, or none without a falling piece. Plans when the piece is new.
     std::optional<Model::PlayerAction> NextAction(Model::Board& board);

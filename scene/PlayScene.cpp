@@ -40,6 +40,7 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "scene/AutoDialogPlayer.h"
 #include "scene/AutoPlayer.h"
+#include "scene/FlowPlayer.h"
 #include "scene/PauseKeys.h"
 #include "scene/PlaySceneResources.h"
 #include "scene/dialogs/PlayDialogs.h"
@@ -108,6 +109,9 @@ private:
             // Before the navigator too, which reads the keys that answer a dialog.
             _dialogPlayer =
                 &_scene.CreateObject("AutoDialogPlayer").AddComponent<AutoDialogPlayer>();
+            // Also before the pause keys, which read its key in the same frame.
+            if (_options.flows)
+                _result.flowPlayer = &_scene.CreateObject("FlowPlayer").AddComponent<FlowPlayer>();
         }
         _navigator = &Dialogs::PlayDialogs::CreateNavigator(_scene);
         auto& object = _scene.CreateObject("GameController");
@@ -182,6 +186,14 @@ private:
             _dialogPlayer->alertView = _dialogs.alertView;
             _dialogPlayer->settingsView = _dialogs.settingsView;
             _dialogPlayer->navigator = _navigator;
+        }
+        if (FlowPlayer* flows = _result.flowPlayer) {
+            flows->run = _options.flows;
+            flows->controller = _controller;
+            flows->autoPlayer = _result.autoPlayer;
+            flows->dialogPlayer = _dialogPlayer;
+            flows->settingsView = _dialogs.settingsView;
+            _dialogPlayer->chooser = flows;
         }
     }
 

@@ -21,12 +21,17 @@ class GameController;
 class LifeManagerUI;
 class SaveManager;
 class AutoPlayer;
+class FlowPlayer;
+class FlowRun;
 
 struct PlaySceneOptions {
     // The deal of pieces; none: a different one every run.
     std::optional<std::uint32_t> seed;
     // The built-in player presses the keys.
     bool autoplay = false;
+    // With autoplay: the player also goes through every flow (FlowPlayer), choosing and
+    // counting in this run, which outlives the scene.
+    FlowRun* flows = nullptr;
     // The display texts; null: English.
     std::shared_ptr<const Model::Localization> localization;
 };
@@ -38,6 +43,7 @@ struct PlayScene {
     LifeManagerUI* lives = nullptr;
     SaveManager* saveManager = nullptr;
     AutoPlayer* autoPlayer = nullptr; // only with PlaySceneOptions::autoplay
+    FlowPlayer* flowPlayer = nullptr; // only with PlaySceneOptions::flows as well
 
     // Builds the play screen into `scene` (as one Scene::Build, so that every reference is set
     // before any component wakes).

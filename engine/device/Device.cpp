@@ -109,6 +109,9 @@ void Device::Quit() {
 bool Device::QuitRequested() {
     return State().quitRequested;
 }
+void Device::ClearQuit() {
+    State().quitRequested = false;
+}
 
 RectF Device::SafeArea() {
     const auto& s = State();

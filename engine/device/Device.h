@@ -50,6 +50,8 @@ public:
     // Asks the program to stop; its loop reads QuitRequested().
     static void Quit();
     static bool QuitRequested();
+    // Forgets a quit that has been carried out, for a program that starts its scene again.
+    static void ClearQuit();
 
     // Screen pixels, origin at the bottom-left. The whole screen unless set (tests).
     static RectF SafeArea();

@@ -44,6 +44,18 @@ TEST(AutoPlayer, ChoosesTheWellAndLeavesTheBoardAsItWas) {
     EXPECT_FALSE(AutoPlayer().ChoosePlacement(*std::make_unique<Model::Board>(10, 20)).has_value());
 }
 
+TEST(AutoPlayer, CarelessTakesTheWorstPlacementInstead) {
+    WellFixture f;
+    AutoPlayer careless;
+    careless.careless = true;
+    const auto best = AutoPlayer().ChoosePlacement(f.board);
+    const auto worst = careless.ChoosePlacement(f.board);
+    ASSERT_TRUE(best && worst);
+    EXPECT_LT(worst->rating, best->rating);
+    // Not the well: the I goes where it clears nothing.
+    EXPECT_FALSE(worst->column == 9 && worst->rotations % 2 == 1);
+}
+
 TEST(AutoPlayer, SteersThereOneActionPerFrameAndDrops) {
     WellFixture f;
     AutoPlayer player;
