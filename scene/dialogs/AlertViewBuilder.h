@@ -18,7 +18,7 @@ namespace Stackfall::Dialogs {
 class AlertViewBuilder {
 public:
     static constexpr Engine::Vector2 PanelSize{900, 1100};
-    static constexpr Engine::Vector2 ButtonSize{720, 128};
+    static constexpr Engine::Vector2 ButtonSize{780, 128};
     static constexpr float ButtonSpacing = 28;
 
     AlertViewBuilder() = delete;

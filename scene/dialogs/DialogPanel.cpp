@@ -100,13 +100,13 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
         AddThemedFace(Ui::WidgetBuilder(root, "PanelBorder").Fill(), art.panelBorder, art,
                       ThemeColorName::MenuBorderColor);
 
-    auto& titleRect = root.CreateChild("Title").AddComponent<Ui::Rect>();
-    titleRect.SetAnchors({0, 1}, {1, 1});
-    titleRect.pivot = {0.5f, 1};
-    titleRect.anchoredPosition = {0, 0};
-    titleRect.sizeDelta = {-80, TitleBandHeight};
-    Ui::Label& title = AddLabel(titleRect.Object(), art, ThemeColorName::MenuTextColor,
-                                TitleFontSize, titleTextID);
+    auto& titleObject = Ui::WidgetBuilder(root, "Title")
+                            .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-80, TitleBandHeight})
+                            .Object();
+    Ui::Label& title =
+        AddLabel(titleObject, art, ThemeColorName::MenuTextColor, TitleFontSize, titleTextID);
+    // A title too long for one line takes two: the band holds them.
+    title.wrap = true;
     return {&root, &title};
 }
 

@@ -27,13 +27,25 @@ using View::ThemeColorName;
 
 namespace {
 
-// Centres of the rows, from the panel's centre (reference pixels, y up).
-constexpr float MusicY = 320;
-constexpr float VibrationY = 170;
-constexpr float ThemeCaptionY = 45;
-constexpr float ThemeRowY[] = {-75, -215};
-constexpr float ThemeColumnX[] = {-190, 190};
-constexpr float CloseY = -440;
+// The rows, one under another: their top edges below the panel's top (reference pixels). The
+// theme toggles get a row each, wide enough for the longest theme name of either language.
+constexpr float MusicTop = DialogPanel::TitleBandHeight;
+constexpr float VibrationTop = MusicTop + SettingsViewBuilder::RowSize.y + 30;
+constexpr float ThemeCaptionTop = VibrationTop + SettingsViewBuilder::RowSize.y + 30;
+constexpr float ThemeCaptionHeight = 80;
+constexpr float ThemeTop = ThemeCaptionTop + ThemeCaptionHeight + 10;
+constexpr float ThemeSpacing = 18;
+constexpr float ThemeStep = SettingsViewBuilder::ThemeToggleSize.y + ThemeSpacing;
+constexpr float CloseTop = ThemeTop + 4 * ThemeStep - ThemeSpacing + 44;
+constexpr float CloseHeight = 128;
+static_assert(CloseTop + CloseHeight + 60 == SettingsViewBuilder::PanelSize.y,
+              "the panel ends a margin below the close button");
+
+// The centre of a row `height` high whose top edge is `top` below the panel's top.
+constexpr Vector2 RowCentre(float top, float height) {
+    return {0, SettingsViewBuilder::PanelSize.y / 2 - top - height / 2};
+}
+
 constexpr int RowFontSize = 46;
 constexpr int ThemeFontSize = 40;
 constexpr float CheckSize = 44;
@@ -42,17 +54,11 @@ constexpr float CheckInset = 36; // from the toggle's right edge to the tick's c
 constexpr float LabelMargin = CheckInset + CheckSize / 2;
 constexpr int CaptionFontSize = 48;
 
-Ui::Rect& PlacedChild(SceneObject& parent, std::string name, Vector2 position, Vector2 size) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<Ui::Rect>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 // A pill: an outline in the theme's toggle colours while off, filled and ticked while on.
 Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view textID,
                         Vector2 position, Vector2 size, int fontSize, const DialogArt& art) {
-    SceneObject& object = PlacedChild(parent, std::move(name), position, size).Object();
+    SceneObject& object =
+        Ui::WidgetBuilder(parent, std::move(name)).Centred(position, size).Object();
     auto& border = object.AddComponent<Ui::Image>();
     border.sprite = Engine::BuiltinSprites::UiBackground();
     border.type = Ui::ImageType::Sliced;
@@ -69,10 +75,9 @@ Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view 
                       Ui::ImageType::Sliced);
     background.raycastTarget = false;
 
-    auto& iconRect =
-        PlacedChild(object, "Check", {size.x / 2 - CheckInset, 0}, {CheckSize, CheckSize});
-    auto& icon = iconRect.Object().AddComponent<Ui::Image>();
-    icon.sprite = Engine::BuiltinSprites::Checkmark();
+    auto& icon = Ui::WidgetBuilder(object, "Check")
+                     .Centred({size.x / 2 - CheckInset, 0}, {CheckSize, CheckSize})
+                     .AddImage(Engine::BuiltinSprites::Checkmark());
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     toggle.graphic = &icon;
@@ -103,9 +108,10 @@ Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view 
 }
 
 Ui::Button& BuildCloseButton(SceneObject& parent, const DialogArt& art) {
-    SceneObject& object =
-        PlacedChild(parent, "CloseButton", {0, CloseY}, {SettingsViewBuilder::RowSize.x, 128})
-            .Object();
+    SceneObject& object = Ui::WidgetBuilder(parent, "CloseButton")
+                              .Centred(RowCentre(CloseTop, CloseHeight),
+                                       {SettingsViewBuilder::RowSize.x, CloseHeight})
+                              .Object();
     auto& button = object.AddComponent<Ui::Button>();
     object.AddComponent<Shared::PointerHandler>();
     DialogPanel::AddButtonLook(object, art, TextID::Close);
@@ -128,16 +134,19 @@ View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const D
         DialogPanel::Build(parent, "SettingsView", PanelSize, art, TextID::Settings);
     SceneObject& root = *panel.root;
 
-    Ui::Toggle& music =
-        BuildToggle(root, "MusicToggle", TextID::Music, {0, MusicY}, RowSize, RowFontSize, art);
-    Ui::Toggle& vibration = BuildToggle(root, "VibrationToggle", TextID::Vibration, {0, VibrationY},
-                                        RowSize, RowFontSize, art);
-    SceneObject& caption =
-        PlacedChild(root, "ThemeText", {0, ThemeCaptionY}, {RowSize.x, 80}).Object();
+    Ui::Toggle& music = BuildToggle(root, "MusicToggle", TextID::Music,
+                                    RowCentre(MusicTop, RowSize.y), RowSize, RowFontSize, art);
+    Ui::Toggle& vibration =
+        BuildToggle(root, "VibrationToggle", TextID::Vibration, RowCentre(VibrationTop, RowSize.y),
+                    RowSize, RowFontSize, art);
+    SceneObject& caption = Ui::WidgetBuilder(root, "ThemeText")
+                               .Centred(RowCentre(ThemeCaptionTop, ThemeCaptionHeight),
+                                        {RowSize.x, ThemeCaptionHeight})
+                               .Object();
     Ui::Label& themeText = DialogPanel::AddLabel(caption, art, ThemeColorName::MenuTextColor,
                                                  CaptionFontSize, TextID::Theme);
 
-    SceneObject& themes = PlacedChild(root, "ThemeToggles", {0, 0}, {0, 0}).Object();
+    SceneObject& themes = Ui::WidgetBuilder(root, "ThemeToggles").Centred({0, 0}, {0, 0}).Object();
     auto& group = themes.AddComponent<Ui::ToggleGroup>();
     struct ThemeEntry {
         const char* name;
@@ -149,7 +158,7 @@ View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const D
                                   {"TealThemeToggle", TextID::TealTheme}};
     Ui::Toggle* themeToggles[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const Vector2 position{ThemeColumnX[i % 2], ThemeRowY[i / 2]};
+        const Vector2 position = RowCentre(ThemeTop + float(i) * ThemeStep, ThemeToggleSize.y);
         themeToggles[i] = &BuildToggle(themes, entries[i].name, entries[i].textID, position,
                                        ThemeToggleSize, ThemeFontSize, art);
         themeToggles[i]->SetGroup(&group);

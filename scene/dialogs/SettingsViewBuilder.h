@@ -1,6 +1,7 @@
 // SettingsViewBuilder: the play screen's settings dialog: a panel titled "settings" with the
 // music and vibration toggles, the "theme" caption over the four theme toggles (grouped: one
-// is on), and the close button with its PointerHandler. The dialog hides itself when it wakes.
+// is on) in a column, and the close button with its PointerHandler; the panel is as tall as
+// its rows. The dialog hides itself when it wakes.
 #pragma once
 
 #include "scene/dialogs/DialogArt.h"
@@ -20,9 +21,9 @@ namespace Stackfall::Dialogs {
 
 class SettingsViewBuilder {
 public:
-    static constexpr Engine::Vector2 PanelSize{900, 1240};
+    static constexpr Engine::Vector2 PanelSize{900, 1296};
     static constexpr Engine::Vector2 RowSize{720, 120};
-    static constexpr Engine::Vector2 ThemeToggleSize{340, 110};
+    static constexpr Engine::Vector2 ThemeToggleSize{720, 100};
 
     SettingsViewBuilder() = delete;
 

@@ -1,5 +1,6 @@
 // Every dialog in every theme through the headless rasteriser, over the game's art, with the
-// focus ring moved off the first control: one contact sheet per theme.
+// focus ring moved off the first control: one contact sheet per theme, and one of the default
+// theme in Spanish.
 #include "tools/pictures/Pictures.h"
 
 #include "tests/support/TemporaryStorage.h"
@@ -10,6 +11,7 @@
 #include "Script/View/DialogNavigator.h"
 #include "Script/View/SettingsView.h"
 #include "scene/content/GameContent.h"
+#include "scene/content/SpanishLocalization.h"
 #include "scene/dialogs/PlayDialogs.h"
 
 #include "engine/core/Scene.h"
@@ -83,7 +85,8 @@ const Shot Shots[] = {
     {"level-complete panel", [](auto&, auto&, auto& p) { p.ShowPanel(); }},
 };
 
-Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, const Shot& shot) {
+Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, const Shot& shot,
+                           const Model::Localization& texts) {
     Engine::Time::Reset();
     Engine::Input::Reset();
     Engine::Device::Reset();
@@ -95,7 +98,7 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
                                   content.tealTheme};
     View::ThemeProvider themeProvider{themes[themeIndex]};
     Model::Settings::SetTheme(static_cast<Model::Settings::ThemeType>(themeIndex));
-    Model::LocalizationProvider localization{std::make_shared<Model::Localization>()};
+    Model::LocalizationProvider localization{std::make_shared<Model::Localization>(texts)};
 
     auto& navigator = Dialogs::PlayDialogs::CreateNavigator(scene);
     scene.CreateObject("Camera").AddComponent<Engine::Camera>().backgroundColor =
@@ -135,17 +138,23 @@ int WriteDialogSheets(const std::filesystem::path& folder) {
     constexpr int columns = 4;
     constexpr int count = int(std::size(Shots));
     constexpr int rows = (count + columns - 1) / columns;
-    for (int theme = 0; theme < 4; ++theme) {
+    const Model::Localization english, spanish = Content::SpanishLocalization();
+    // Every theme in English, and the default theme in Spanish.
+    for (int sheetIndex = 0; sheetIndex < 5; ++sheetIndex) {
+        const int theme = sheetIndex % 4;
+        const bool inSpanish = sheetIndex == 4;
         Engine::Texture sheet(columns * ShotWidth, rows * ShotHeight);
         for (int i = 0; i < count; ++i) {
-            const Engine::Texture shot = RenderShot(content, theme, Shots[i]);
+            const Engine::Texture shot =
+                RenderShot(content, theme, Shots[i], inSpanish ? spanish : english);
             const int x0 = (i % columns) * ShotWidth, y0 = (i / columns) * ShotHeight;
             for (int y = 0; y < ShotHeight; ++y)
                 for (int x = 0; x < ShotWidth; ++x)
                     sheet.At(x0 + x, y0 + y) = shot.At(x, y);
         }
-        const auto path = folder / (std::string("dialogs_") + themeNames[theme] + ".png");
-        if (!Engine::ImageFile::SavePng(sheet, path.string()))
+        const std::string name =
+            std::string("dialogs_") + themeNames[theme] + (inSpanish ? "_es" : "") + ".png";
+        if (!Engine::ImageFile::SavePng(sheet, (folder / name).string()))
             ++failures;
     }
     return failures;

@@ -1,0 +1,245 @@
+// Every text the player can read fits the box it is drawn in, in both languages and at every
+// layout scale: the play screen, each dialog and the house advertisement card are opened in the
+// real scene, and each label on screen is measured with the renderer's own text layout and
+// font. A text needs a quarter of its font's pixel size clear on either side of its line, and
+// all its lines inside its box's height. Numbers are left out: they read alike in both. The
+// celebration words, which are pictures, must be made of letters the lettering has.
+#include "tests/flows/DialogFlow.h"
+
+#include "Script/Model/Localization.h"
+#include "Script/Model/TextID.h"
+#include "engine/ads/HouseAdCard.h"
+#include "engine/ads/LocalAdService.h"
+#include "engine/render/FontService.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
+#include "scene/content/HouseAds.h"
+#include "scene/content/SpanishLocalization.h"
+#include "scene/content/StrokeFont.h"
+#include "scene/dialogs/HouseAdCardBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Stackfall::Testing {
+namespace {
+
+using Engine::Vector2;
+using Model::Localization;
+using Model::TextID;
+
+// What each label on screen needs against what its box gives, in window pixels.
+class TextRuler {
+public:
+    std::set<std::string> measured;
+    std::vector<std::string> misfits;
+
+    void MeasureScreen(Engine::Scene& scene, const std::string& where) {
+        Engine::Ui::Canvas::UpdateAll(scene);
+        std::vector<Engine::Ui::Canvas*> canvases;
+        Engine::Ui::Canvas::EnabledCanvases(scene, canvases);
+        std::set<const Engine::Ui::Label*> seen;
+        for (Engine::Ui::Canvas* canvas : canvases) {
+            std::vector<Engine::Ui::Label*> labels;
+            canvas->Object().GetComponentsInChildren(labels);
+            for (const Engine::Ui::Label* label : labels)
+                if (seen.insert(label).second)
+                    Measure(*label, where);
+        }
+    }
+
+private:
+    // Numbers (the score, the lines) read the same in every language; texts have letters.
+    static bool HasLetters(const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80);
+        });
+    }
+    void Measure(const Engine::Ui::Label& label, const std::string& where) {
+        const Engine::Ui::Rect* rect = label.GetRect();
+        if (!rect || !HasLetters(label.text) || !label.IsActiveAndEnabled() || label.color.a <= 0 ||
+            rect->Width() <= 0)
+            return;
+        measured.insert(label.text);
+        const Engine::RectF box = rect->WindowRect();
+        const float pixelsPerUnit = box.w / rect->Width();
+        const int pixelSize = int(std::lround(float(label.fontSize) * pixelsPerUnit));
+        if (pixelSize < 1)
+            return;
+        const float clear = 0.25f * float(pixelSize);
+        const float room = box.w - 2 * clear;
+        // Bold is drawn twice, the second pass shifted right (DrawContext::WindowText).
+        const float boldShift = label.bold ? std::max(1.0f, float(pixelSize) / 24.0f) : 0.0f;
+        const Vector2 size =
+            Engine::TextLayout::Measure(label.text, pixelSize, room - boldShift, label.wrap);
+        const float width = size.x + boldShift;
+        const bool truncates = label.verticalOverflow == Engine::Ui::VerticalOverflow::Truncate;
+        if (width > room || (truncates && size.y > box.h + 0.5f))
+            misfits.push_back(where + ": \"" + label.text + "\" (" + label.Object().Name() +
+                              ") needs " + std::to_string(int(std::ceil(width))) + " x " +
+                              std::to_string(int(std::ceil(size.y))) + ", has " +
+                              std::to_string(int(room)) + " x " + std::to_string(int(box.h)));
+    }
+};
+
+enum class Screen { Play, Pause, Settings, GameOver, PlayOffline, LevelComplete, Backgrounds };
+
+struct ScreenCase {
+    const char* name;
+    Screen screen;
+};
+
+const ScreenCase Screens[] = {
+    {"play", Screen::Play},
+    {"pause", Screen::Pause},
+    {"settings", Screen::Settings},
+    {"game over", Screen::GameOver},
+    {"play offline", Screen::PlayOffline},
+    {"level complete", Screen::LevelComplete},
+    {"backgrounds", Screen::Backgrounds},
+};
+
+void Open(Screen screen, GameController& controller) {
+    switch (screen) {
+    case Screen::Play:
+        break;
+    case Screen::Pause:
+        controller.OnPauseButtonTap();
+        break;
+    case Screen::Settings:
+        controller.OnPauseButtonTap();
+        controller.ShowSettingsView({});
+        controller.alertView->Hide();
+        break;
+    case Screen::GameOver:
+        controller.ShowGameOverDialog();
+        break;
+    case Screen::PlayOffline:
+        controller.ShowNoInternetDialog();
+        break;
+    case Screen::LevelComplete:
+        controller.OnLevelUp(2);
+        break;
+    case Screen::Backgrounds:
+        controller.ShowFondosView();
+        break;
+    }
+}
+
+Engine::Testing::SceneDriverOptions Window(Vector2 size) {
+    Engine::Testing::SceneDriverOptions options;
+    options.screenSize = size;
+    options.font = Engine::HeadlessFont::PreferTrueType; // the program's font
+    return options;
+}
+
+PlaySceneOptions InLanguage(const std::shared_ptr<const Localization>& texts) {
+    PlaySceneOptions options = SeededPlay();
+    options.localization = texts;
+    return options;
+}
+
+// Every dialog of the play screen, over the running game.
+void MeasureDialogs(TextRuler& ruler, const std::shared_ptr<const Localization>& texts,
+                    Vector2 window, const std::string& where) {
+    for (const ScreenCase& s : Screens) {
+        ScriptedAds ads(true);
+        PlayFlow flow(InLanguage(texts), Window(window));
+        flow.Started();
+        Open(s.screen, flow.Controller());
+        flow.driver.StepSeconds(1); // stars grown, words risen
+        ruler.MeasureScreen(flow.driver.GetScene(), where + ", " + s.name);
+    }
+}
+
+// The house advertisement card with every advertisement, rewarded and interstitial.
+void MeasureAdCard(TextRuler& ruler, const std::shared_ptr<const Localization>& texts,
+                   Vector2 window, const std::string& where) {
+    Engine::Ads::LocalAdServiceOptions options;
+    options.houseAds = Content::HouseAds::Create(*texts);
+    options.card = Dialogs::HouseAdCardBuilder::Look(*texts);
+    const std::size_t count = options.houseAds.size();
+    auto service = Engine::Ads::LocalAdService::Create(std::move(options));
+    Engine::Ads::ScopedAdService installed(service);
+    PlayFlow flow(InLanguage(texts), Window(window));
+    flow.driver.StepSeconds(2); // initialised and loaded
+    for (std::size_t shown = 0; shown < count + 1; ++shown) {
+        const bool rewarded = shown % 2 == 0;
+        if (rewarded)
+            AdsManager::Instance()->ShowRewardedAd({}, {});
+        else
+            AdsManager::Instance()->ShowInterstitial();
+        flow.driver.Step();
+        ruler.MeasureScreen(flow.driver.GetScene(), where + ", advertisement");
+        flow.driver.StepSeconds(3.2); // an interstitial's close button is up
+        ruler.MeasureScreen(flow.driver.GetScene(), where + ", advertisement");
+        service->Card()->Close();
+        flow.driver.StepSeconds(2); // the next one loaded
+    }
+}
+
+// Identifiers with no label of their own: pictures, texts that others fill in, and texts no
+// screen shows.
+bool DrawnAsLabel(std::string_view id) {
+    static const std::set<std::string_view> elsewhere = {
+        TextID::WordGreat,       TextID::WordAwesome,   TextID::WordAmazing,
+        TextID::WordPerfect,     TextID::AdCloseIn,     TextID::AdRewardIn,
+        TextID::AdTryBackground, TextID::AdCoolOff,     TextID::AdPickBackground,
+        TextID::AdPlayTheme,     TextID::AdTryTheme,    TextID::AdChooseTheme,
+        TextID::AdFourRowsHow,   TextID::Achievements,  TextID::NoInternet,
+        TextID::Accept,          TextID::ScreenButtons, TextID::Loading};
+    return !elsewhere.contains(id);
+}
+
+TEST(TextFit, EveryTextFitsItsBoxInBothLanguagesAtEveryScale) {
+    struct Language {
+        const char* name;
+        std::shared_ptr<const Localization> texts;
+    };
+    const Language languages[] = {
+        {"en", std::make_shared<const Localization>()},
+        {"es", std::make_shared<const Localization>(Content::SpanishLocalization())},
+    };
+    const Vector2 windows[] = {{540, 960}, {1920, 1080}, {320, 480}, {1080, 2340}, {2560, 1080}};
+    for (const Language& language : languages) {
+        TextRuler ruler;
+        for (const Vector2 window : windows) {
+            const std::string where = std::string(language.name) + " " +
+                                      std::to_string(int(window.x)) + "x" +
+                                      std::to_string(int(window.y));
+            MeasureDialogs(ruler, language.texts, window, where);
+            MeasureAdCard(ruler, language.texts, window, where);
+        }
+        for (const std::string& misfit : ruler.misfits)
+            ADD_FAILURE() << misfit;
+        for (std::string_view id : Localization::Identifiers()) {
+            const std::string& text = language.texts->GetLocalizedTextForID(id);
+            if (DrawnAsLabel(id)) {
+                EXPECT_TRUE(ruler.measured.contains(text))
+                    << language.name << ": \"" << text << "\" (" << id
+                    << ") was never on screen: open its screen above, or list it as drawn "
+                       "elsewhere";
+            }
+        }
+        for (std::string_view id :
+             {TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect}) {
+            const std::string& word = language.texts->GetLocalizedTextForID(id);
+            for (std::size_t pos = 0; pos < word.size();) {
+                const char32_t c = Engine::Utf8::Next(word, pos);
+                EXPECT_TRUE(Content::StrokeFont::Knows(c))
+                    << language.name << ": the lettering has no " << word << " letter " << pos;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Stackfall::Testing
