@@ -188,8 +188,9 @@ TEST_F(DialogNavigatorTest, TheSettingsDialogIsUsedWithKeysAndEscapeCloses) {
     EXPECT_EQ(navigator.Focused(), &settings.musicToggle->Object());
     Tap(Key::Return);
     EXPECT_FALSE(Model::Settings::MusicEnabled());
-    // Down to vibration, down into the grid (default theme), right to autumn, down to teal.
-    for (Key k : {Key::Down, Key::Down, Key::Right, Key::Down})
+    // Down to vibration, down into the column of themes (default), right to the next one
+    // (autumn), down past summer to teal.
+    for (Key k : {Key::Down, Key::Down, Key::Right, Key::Down, Key::Down})
         Tap(k);
     EXPECT_EQ(navigator.Focused(), &settings.tealThemeToggle->Object());
     Tap(Key::Return);
