@@ -75,7 +75,7 @@ HouseAdCardFace HouseAdCard::BuildBareFace(SceneObject& card) {
                      .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {112, 112});
     close.AddImage().color = Color::White();
     auto& label = Ui::WidgetBuilder(close.Object(), "Label").Fill().AddLabel(56);
-    label.text = "X";
+    label.text = std::string(1, 'X'); // gcc 12 at -O3 misreads a literal here (-Wrestrict)
     label.color = Color::Black();
     face.closeButton = &close.Object();
     return face;
