@@ -171,7 +171,33 @@ void AlertView::PrepareBackground(AlertButtonView& button) const {
 void AlertView::RebuildLayoutNow() {
     if (buttonsContainer)
         Ui::Layout::RebuildNow(*buttonsContainer);
+    FitHeightToContent();
     Ui::Canvas::UpdateAll();
+}
+
+// A child held at one height fraction `a` of the dialog (its anchors), with its pivot and
+// offset, keeps `contentMargin` above the dialog's bottom edge when the height H satisfies
+// a * H + y - pivot * h >= margin. Children anchored to the bottom, or stretched, set nothing.
+void AlertView::FitHeightToContent() {
+    auto* rect = GetComponent<Ui::Rect>();
+    if (contentMargin <= 0 || !rect || !Object().ActiveInHierarchy())
+        return;
+    float height = 0;
+    auto need = [&](const Ui::Rect* child) {
+        if (!child || !child->Object().ActiveInHierarchy())
+            return;
+        const float a = child->anchorMin.y;
+        if (a <= 0 || child->anchorMax.y != a)
+            return;
+        const float bottom = child->anchoredPosition.y - child->pivot.y * child->Height();
+        height = std::max(height, (contentMargin - bottom) / a);
+    };
+    need(buttonsContainer);
+    need(starsContainer.Get());
+    if (height <= 0 || std::fabs(height - rect->Height()) < 0.5f)
+        return;
+    rect->sizeDelta.y += height - rect->Height();
+    Ui::Layout::RebuildNow(*rect);
 }
 
 void AlertView::ClearButtons() {
@@ -189,6 +215,7 @@ void AlertView::Show() {
     Object().SetActive(true);
     if (auto* rect = GetComponent<Ui::Rect>())
         Ui::Layout::RebuildNow(*rect);
+    FitHeightToContent();
 }
 
 void AlertView::Hide() {
@@ -226,6 +253,7 @@ void AlertView::ShowStars(int starsEarned) {
     starsContainer = &container;
     for (int i = 0; i < 3; ++i)
         CreateStar(container.Object(), i, starsEarned);
+    FitHeightToContent();
 }
 
 void AlertView::CreateStar(SceneObject& container, int index, int starsEarned) {

@@ -56,6 +56,9 @@ public:
     Engine::Ui::Label* messageText = nullptr;
     // Holder of the current stars, made by ShowStars (null when there are none).
     Engine::Ref<Engine::Ui::Rect> starsContainer;
+    // Above 0, the dialog's height follows what it shows: just tall enough for the buttons and
+    // the stars, with this much room left under the lowest of them. 0 keeps the scene's height.
+    float contentMargin = 0;
 
     AlertView() = default;
     AlertView(const AlertView&) = delete;
@@ -107,6 +110,7 @@ private:
     void PlaceInContainer(AlertButtonView& button) const;
     void PrepareBackground(AlertButtonView& button) const;
     void RebuildLayoutNow();
+    void FitHeightToContent();
     void CreateStar(Engine::SceneObject& container, int index, int starsEarned);
 
     PooledButton CreateAlertButton();

@@ -63,6 +63,7 @@ View::AlertView& AlertViewBuilder::BuildWired(Engine::SceneObject& parent, const
     view.star1 = art.stars[0];
     view.star2 = art.stars[1];
     view.star3 = art.stars[2];
+    view.contentMargin = ContentMargin;
     return view;
 }
 

@@ -20,6 +20,9 @@ public:
     static constexpr Engine::Vector2 PanelSize{900, 1100};
     static constexpr Engine::Vector2 ButtonSize{780, 128};
     static constexpr float ButtonSpacing = 28;
+    // Room under the lowest button or star: the panel is as tall as its menu needs (PanelSize
+    // is where it starts).
+    static constexpr float ContentMargin = 64;
 
     AlertViewBuilder() = delete;
 

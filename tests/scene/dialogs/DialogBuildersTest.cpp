@@ -8,12 +8,14 @@
 #include "Script/View/SettingsView.h"
 #include "scene/content/Themes.h"
 #include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/DialogPanel.h"
 #include "scene/dialogs/PlayDialogs.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -97,6 +99,45 @@ TEST_F(DialogBuildersTest, ThePlayScreensDialogsComeWiredToTheKeyboard) {
     Tap(Engine::Key::Escape); // the settings dialog's close
     Tap(Engine::Key::Escape); // nothing open any more
     EXPECT_EQ(chosen, (std::vector<std::string>{"settings closed"}));
+}
+
+TEST_F(DialogBuildersTest, TheAlertDialogIsAsTallAsItsMenu) {
+    View::AlertView& alert = Dialogs::AlertViewBuilder::Build(canvas, art);
+    struct Case {
+        const char* name;
+        int buttons;
+        int stars; // negative: none
+    };
+    const Case cases[] = {{"play offline", 2, -1},
+                          {"pause", 4, -1},
+                          {"backgrounds", 5, -1},
+                          {"level complete", 2, 2},
+                          {"a title alone", 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alert.ClearButtons();
+        alert.ClearStars();
+        alert.SetTitle("game-paused");
+        alert.Show();
+        if (c.stars >= 0)
+            alert.ShowStars(c.stars);
+        for (int i = 0; i < c.buttons; ++i)
+            alert.AddButton("resume", {});
+        // In window pixels, y down: the room under the lowest button or star.
+        const Engine::RectF panel = alert.GetComponent<Engine::Ui::Rect>()->WindowRect();
+        const Engine::RectF buttons = alert.buttonsContainer->WindowRect();
+        float lowest = buttons.y + buttons.h;
+        if (const auto* stars = alert.starsContainer.Get())
+            lowest = std::max(lowest, stars->WindowRect().y + stars->WindowRect().h);
+        const float scale = panel.w / Dialogs::AlertViewBuilder::PanelSize.x;
+        EXPECT_NEAR(panel.y + panel.h - lowest, Dialogs::AlertViewBuilder::ContentMargin * scale,
+                    1.0f);
+        EXPECT_GE(buttons.y, panel.y + Dialogs::DialogPanel::TitleBandHeight * scale - 1)
+            << "the buttons stay under the title";
+        Frames(); // and the next frame's layout keeps it so
+        EXPECT_NEAR(alert.GetComponent<Engine::Ui::Rect>()->WindowRect().h, panel.h, 0.5f);
+        alert.Hide();
+    }
 }
 
 } // namespace
