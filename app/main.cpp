@@ -23,6 +23,7 @@
 #include "scene/AutoPlayer.h"
 #include "scene/FlowRun.h"
 #include "scene/PlayScene.h"
+#include "scene/ScreenShape.h"
 #include "scene/content/AppIconArt.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/HouseAds.h"
@@ -67,7 +68,22 @@ struct Options {
     std::string lang;
     std::string ads = "local";
     bool stats = false;
+    std::string size;     // "WxH"; empty: the backend's own
+    std::string safeArea; // "X,Y,W,H" from the top-left corner; empty: the whole screen
 };
+
+// CLI11 validators of --size and --safe-area (an empty string is accepted, a message refuses).
+std::string CheckSize(const std::string& text) {
+    return Stackfall::ScreenShape::ParseSize(text)
+               ? std::string()
+               : fmt::format("expected WIDTHxHEIGHT, each 1 to {0}", Stackfall::ScreenShape::MaxExtent);
+}
+
+std::string CheckArea(const std::string& text) {
+    return Stackfall::ScreenShape::ParseArea(text)
+               ? std::string()
+               : std::string("expected X,Y,WIDTH,HEIGHT, whole pixels with a width and a height");
+}
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -109,9 +125,18 @@ std::shared_ptr<const Stackfall::Model::Localization> Texts(const Options& optio
 }
 
 std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string& error) {
-    if (options.headless)
-        return std::make_unique<Engine::HeadlessBackend>();
+    const auto size = Stackfall::ScreenShape::ParseSize(options.size);
+    if (options.headless) {
+        Engine::HeadlessOptions screen;
+        if (size)
+            screen.screenSize = *size;
+        return std::make_unique<Engine::HeadlessBackend>(screen);
+    }
     Engine::SdlOptions window;
+    if (size) {
+        window.width = int(size->x);
+        window.height = int(size->y);
+    }
     window.appId = STACKFALL_APP_ID;
     window.icon = Stackfall::Content::AppIconArt::Draw(WindowIconSize);
     return Engine::SdlBackend::Create(window, error);
@@ -186,6 +211,10 @@ int Run(const Options& options) {
         std::fprintf(stderr, "stackfall: cannot open the game window: %s\n", error.c_str());
         return ExitNoDisplay;
     }
+
+    if (const auto area = Stackfall::ScreenShape::ParseArea(options.safeArea))
+        Engine::Device::SetSafeArea(
+            Stackfall::ScreenShape::FromBottom(*area, backend->ScreenSize().y));
 
     auto content = std::make_shared<const Stackfall::Content::GameContent>(
         Stackfall::Content::GameContent::Create(options.assetsDir, *texts));
@@ -263,6 +292,15 @@ int Main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--stats", options.stats,
                  "Print the play statistics, one name=value per line, and exit");
+    app.add_option("--size", options.size,
+                   "Window size in pixels (headless: the virtual screen's size), e.g. 1920x1080")
+        ->type_name("WxH")
+        ->check(CLI::Validator(CheckSize, "WxH", "size"));
+    app.add_option("--safe-area", options.safeArea,
+                   "Developer: the part of the screen clear of notches and bars, in pixels from "
+                   "the top-left corner, e.g. 0,100,1080,1720")
+        ->type_name("X,Y,W,H")
+        ->check(CLI::Validator(CheckArea, "X,Y,W,H", "safe area"));
     CLI11_PARSE(app, argc, argv);
 
     InstallStopSignals();

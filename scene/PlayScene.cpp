@@ -10,7 +10,7 @@
 //      controller, so that an open dialog takes its keys first
 //   5. Sound: effects player, music
 //   6. Themes
-//   7. The play canvas and its safe area
+//   7. The play canvas, its layout and its safe area
 //   8. Top bar: hearts and the pause button
 //   9. The board: border, background, blocks, shadow and dust
 //  10. The side panel: next piece, score, level, lines
@@ -20,13 +20,16 @@
 //  14. Keyboard shortcuts
 //  15. Wiring: the controller's references
 //
-// Units: the play canvas works in reference pixels of the 1080 x 1920 portrait screen, y up;
-// the world (camera, background, fireworks, words) in units of 100 reference pixels.
+// Units: the play canvas works in screen pixels, y up; each section is drawn in reference pixels
+// of the 1080 x 1920 portrait screen and scaled into its place by the layout (PlayLayout); the
+// world (camera, background, fireworks, words) in units of 100 reference pixels, scaled the
+// same way.
 #include "scene/PlayScene.h"
 
 #include "Script/AdsManager.h"
 #include "Script/GameConfig.h"
 #include "Script/GameController.h"
+#include "Script/GameEffectsManager.h"
 #include "Script/LevelCompletePanel.h"
 #include "Script/LifeManagerUI.h"
 #include "Script/SaveManager.h"
@@ -34,6 +37,7 @@
 #include "Script/View/ThemeController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -47,6 +51,7 @@
 #include "scene/play/BoardArea.h"
 #include "scene/play/PlayDrawOrder.h"
 #include "scene/play/PlayEffects.h"
+#include "scene/play/PlayLayoutView.h"
 #include "scene/play/PlaySound.h"
 #include "scene/play/PlayWidgets.h"
 #include "scene/play/PlayWorld.h"
@@ -59,12 +64,6 @@ namespace {
 
 using Engine::SceneObject;
 using Engine::Ui::WidgetBuilder;
-
-// The board and its side panel sit in the area between the top bar and the controls, centred
-// there as one group (reference pixels).
-constexpr float Margin = 30;
-constexpr float PlayAreaTop = 170;
-constexpr float PlayAreaBottom = 270;
 
 class Builder {
 public:
@@ -87,13 +86,11 @@ public:
         BuildThemes();
         BuildCanvas();
         _topBar = TopBar::Build(*_widgets, *_safeArea, *_controller);
-        auto& playArea = WidgetBuilder(*_safeArea, "PlayArea").Fill().GetRect();
-        playArea.SetOffsetMin({Margin, PlayAreaBottom});
-        playArea.SetOffsetMax({-Margin, -PlayAreaTop});
-        _board = BoardArea::Build(*_widgets, playArea.Object());
-        _side = SidePanel::Build(*_widgets, playArea.Object(), BoardArea::FrameHeight);
-        ScreenControls::Build(*_widgets, *_safeArea, *_controller);
+        _board = BoardArea::Build(*_widgets, *_safeArea);
+        _side = SidePanel::Build(*_widgets, *_safeArea);
+        _controls = ScreenControls::Build(*_widgets, *_safeArea, *_controller);
         _effects = PlayEffects::Build(_scene, _content, *_canvas);
+        WireLayout();
         BuildDialogs();
         _scene.CreateObject("PauseKeys").AddComponent<PauseKeys>().controller = _controller;
         WireController();
@@ -132,13 +129,32 @@ private:
         _resources->themeProvider.currentTheme = _content.defaultTheme;
     }
 
+    // The play canvas works in screen pixels: its layout places and scales every section. The
+    // layout updates before every section, and the safe-area rectangle holds them all.
     void BuildCanvas() {
         auto& canvas = _scene.CreateObject("PlayCanvas");
         canvas.AddComponent<Engine::Ui::Rect>();
-        canvas.AddComponent<Engine::Ui::Canvas>().sortingOrder = PlayDrawOrder::PlayCanvas;
+        auto& playCanvas = canvas.AddComponent<Engine::Ui::Canvas>();
+        playCanvas.sortingOrder = PlayDrawOrder::PlayCanvas;
+        playCanvas.scaling = Engine::Ui::CanvasScaling::ScreenPixels;
+        _layout = &canvas.AddComponent<PlayLayoutView>();
         _canvas = &canvas;
         _safeArea = &WidgetBuilder(canvas, "SafeArea").Fill().Object();
         _safeArea->AddComponent<Shared::SafeArea>().mainCamera = _world.camera;
+    }
+
+    void WireLayout() {
+        using Engine::Ui::Rect;
+        _layout->hearts = Rect::Of(*_topBar.hearts);
+        _layout->pauseButton = Rect::Of(*_topBar.pauseButton);
+        _layout->boardFrame = Rect::Of(*_board.frame);
+        _layout->sidePanel = Rect::Of(*_side.panel);
+        for (std::size_t i = 0; i < _controls.buttons.size(); ++i)
+            _layout->buttons[i] = Rect::Of(*_controls.buttons[i]);
+        _layout->background = _world.background;
+        _layout->boardView = _board.boardView;
+        _layout->fireworks = &_effects.manager->fireworks->Object();
+        _layout->wordSpawnPoint = _effects.manager->wordSpawnParent;
     }
 
     void BuildDialogs() {
@@ -213,6 +229,8 @@ private:
     TopBar _topBar;
     BoardArea _board;
     SidePanel _side;
+    ScreenControls _controls;
+    PlayLayoutView* _layout = nullptr;
     PlayEffects _effects;
     View::DialogNavigator* _navigator = nullptr;
     AutoDialogPlayer* _dialogPlayer = nullptr;

@@ -34,7 +34,8 @@ void BoardView::SetBoard(Model::Board* board) {
 void BoardView::Update() {
     if (!_gameBoard)
         return;
-    touchInput.blockSize = BlockSize();
+    // A finger's step is one block as drawn on the screen.
+    touchInput.blockSize = BlockSize() * screenPixelsPerUnit;
     touchInput.Update();
     const std::int32_t hash = _gameBoard->GetHashCode();
     if (!_forceRender && hash == _renderedBoardHash)

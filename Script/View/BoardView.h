@@ -45,6 +45,9 @@ public:
     std::vector<Engine::SpritePtr> blockSprites; // indexed by the PieceType value
     Engine::SpritePtr shadowBlockSprite;
     Engine::ObjectTemplate dustEffectPrefab; // a DustParticle and a ParticleEffect
+    // Screen pixels per local unit of the view, set by the screen's layout: touches are
+    // measured in screen pixels, blocks in local units.
+    float screenPixelsPerUnit = 1;
 
     void Awake() override;
     void Update() override;

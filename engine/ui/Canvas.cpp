@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
@@ -14,6 +15,18 @@ namespace {
 std::vector<Canvas*>& EnabledList() {
     static std::vector<Canvas*> canvases;
     return canvases;
+}
+
+// The area a canvas fits into: the window, or the device's safe area on it (the whole window
+// when the two do not meet).
+RectF FitArea(CanvasScaling scaling, Vector2 screen) {
+    if (scaling != CanvasScaling::FitSafeArea) return {0, 0, screen.x, screen.y};
+    const RectF safe = Device::SafeArea();
+    const float left = std::max(safe.x, 0.0f), bottom = std::max(safe.y, 0.0f);
+    const float right = std::min(safe.x + safe.w, screen.x);
+    const float top = std::min(safe.y + safe.h, screen.y);
+    if (right - left < 1 || top - bottom < 1) return {0, 0, screen.x, screen.y};
+    return {left, bottom, right - left, top - bottom};
 }
 
 } // namespace
@@ -39,8 +52,9 @@ bool Canvas::IsRootCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vector2 screen = GetScene().GetBackend().ScreenSize();
-    return std::min(screen.x / ReferenceSize.x, screen.y / ReferenceSize.y);
+    if (scaling == CanvasScaling::ScreenPixels) return 1;
+    const RectF safe = FitArea(scaling, GetScene().GetBackend().ScreenSize());
+    return std::min(safe.w / ReferenceSize.x, safe.h / ReferenceSize.y);
 }
 
 void Canvas::Place() {
@@ -48,11 +62,20 @@ void Canvas::Place() {
     rect.SetPlacedByCanvas(true);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
     rect.anchoredPosition = {};
-    rect.sizeDelta = ReferenceSize;
     const CameraView view = Camera::ViewOf(GetScene());
+    const Vector2 screen = GetScene().GetBackend().ScreenSize();
+    Vector2 centre{screen.x / 2, screen.y / 2};
+    if (scaling == CanvasScaling::ScreenPixels) {
+        rect.sizeDelta = screen;
+    } else {
+        rect.sizeDelta = ReferenceSize;
+        const RectF safe = FitArea(scaling, screen);
+        centre = {safe.x + safe.w / 2, safe.y + safe.h / 2};
+    }
     const float unitsPerReferencePixel = ScaleFactor() / view.PixelsPerUnit();
     const float depth = Object().localPosition.z;
-    Object().SetWorldPosition({view.centre.x, view.centre.y, depth});
+    const Vector3 at = view.ScreenToWorldPoint(centre);
+    Object().SetWorldPosition({at.x, at.y, depth});
     Object().localScale = {unitsPerReferencePixel, unitsPerReferencePixel, 1};
     Object().localRotation = 0;
 }

@@ -1,6 +1,8 @@
 // Ui::Canvas: the root of an interface. A root canvas is a 1080 x 1920 reference rectangle
-// scaled uniformly to fit the window (keeping its aspect, centred on the camera's view); the
-// rest of the window shows the world. Its reference pixels are its children's local units.
+// scaled uniformly to fit the window (keeping its aspect, centred on the camera's view), or
+// the device's safe area (centred on it); the rest of the window shows the world. Its
+// reference pixels are its children's local units. A canvas that lays its interface out for
+// the screen itself takes the whole window in screen pixels instead.
 // A canvas inside another only groups its subtree for drawing, at its own sorting order.
 #pragma once
 
@@ -17,15 +19,18 @@ namespace Engine::Ui {
 
 class Rect;
 
+enum class CanvasScaling { FitWindow, FitSafeArea, ScreenPixels };
+
 class Canvas : public Component {
 public:
     static constexpr Vector2 ReferenceSize{1080, 1920};
 
     int sortingOrder = 0;
+    CanvasScaling scaling = CanvasScaling::FitWindow;
 
     Canvas() { SetDrawRole(DrawRole::Canvas); }
 
-    // Window pixels per reference pixel for the current window (root canvases).
+    // Window pixels per local unit for the current window (root canvases).
     float ScaleFactor() const;
     bool IsRootCanvas() const;
     Rect& GetRect();

@@ -22,6 +22,7 @@ PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
     scene.Build([&] {
         Engine::SceneObject& object = scene.CreateObject("DialogCanvas");
         dialogs.canvas = &object.AddComponent<Engine::Ui::Canvas>();
+        dialogs.canvas->scaling = Engine::Ui::CanvasScaling::FitSafeArea;
         dialogs.canvas->sortingOrder = sortingOrder;
         dialogs.alertView = &AlertViewBuilder::Build(object, art);
         dialogs.settingsView = &SettingsViewBuilder::Build(object, art, audioPlayer);

@@ -1,4 +1,4 @@
-// ScreenControls: four round push buttons.
+// ScreenControls: four round push buttons, each placed by the play layout.
 #include "scene/play/ScreenControls.h"
 
 #include "Script/GameController.h"
@@ -16,14 +16,10 @@ using View::ThemeColorName;
 
 namespace {
 
-constexpr float Margin = 30;
-constexpr float RowHeight = 270;
-
 struct ButtonLook {
     const char* name;
     Engine::SpritePtr Content::GameContent::*icon;
     float size;
-    float left; // from the row's left edge
     void (GameController::*handler)();
 };
 
@@ -32,26 +28,20 @@ struct ButtonLook {
 ScreenControls ScreenControls::Build(const PlayWidgets& widgets, SceneObject& parent,
                                      GameController& controller) {
     ScreenControls controls;
-    auto& row = WidgetBuilder(parent, "Controls")
-                    .Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-2 * Margin, RowHeight})
-                    .Object();
-    constexpr float slot = MoveButtonSize + MoveButtonGap;
-    const ButtonLook looks[ButtonCount] = {
-        {"ButtonLeft", &Content::GameContent::iconLeft, MoveButtonSize, 0,
+    const ButtonLook looks[PlayLayout::ButtonCount] = {
+        {"ButtonLeft", &Content::GameContent::iconLeft, MoveButtonSize,
          &GameController::OnMoveLeftButtonTap},
-        {"ButtonDown", &Content::GameContent::iconDown, MoveButtonSize, slot,
+        {"ButtonDown", &Content::GameContent::iconDown, MoveButtonSize,
          &GameController::OnMoveDownButtonTap},
-        {"ButtonRight", &Content::GameContent::iconRight, MoveButtonSize, 2 * slot,
+        {"ButtonRight", &Content::GameContent::iconRight, MoveButtonSize,
          &GameController::OnMoveRightButtonTap},
         {"ButtonRotate", &Content::GameContent::iconRotate, RotateButtonSize,
-         1080 - 2 * Margin - RotateButtonSize, &GameController::OnRotateButtonTap},
+         &GameController::OnRotateButtonTap},
     };
-    for (int i = 0; i < ButtonCount; ++i) {
+    for (std::size_t i = 0; i < PlayLayout::ButtonCount; ++i) {
         const ButtonLook& look = looks[i];
-        auto& object = WidgetBuilder(row, look.name)
-                           .Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {look.left, 0},
-                                  {look.size, look.size})
-                           .Object();
+        auto& object =
+            WidgetBuilder(parent, look.name).Centred({}, {look.size, look.size}).Object();
         widgets.RoundButtonLook(object, widgets.Content().*look.icon,
                                 ThemeColorName::PanelBackgroundColor,
                                 ThemeColorName::ScreenButtonBorderColor,
@@ -62,7 +52,7 @@ ScreenControls ScreenControls::Build(const PlayWidgets& widgets, SceneObject& pa
         };
         button.onPush.Add(call);
         button.onPushAndHold.Add(call);
-        controls.buttons[static_cast<std::size_t>(i)] = &object;
+        controls.buttons[i] = &object;
     }
     return controls;
 }

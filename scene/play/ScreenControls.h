@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "scene/play/PlayLayout.h"
 
 #include <array>
 
@@ -17,8 +18,8 @@ struct ScreenControls {
     static constexpr float RotateButtonSize = 220;
     static constexpr float MoveButtonGap = 24;
 
-    enum ButtonIndex { Left, Down, Right, Rotate, ButtonCount };
-    std::array<Engine::SceneObject*, ButtonCount> buttons{};
+    // In PlayLayout's button order.
+    std::array<Engine::SceneObject*, PlayLayout::ButtonCount> buttons{};
 
     static ScreenControls Build(const PlayWidgets& widgets, Engine::SceneObject& parent,
                                 GameController& controller);

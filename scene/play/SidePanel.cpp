@@ -58,12 +58,10 @@ private:
 
 } // namespace
 
-SidePanel SidePanel::Build(const PlayWidgets& widgets, SceneObject& parent, float frameHeight) {
+SidePanel SidePanel::Build(const PlayWidgets& widgets, SceneObject& parent) {
     const auto& content = widgets.Content();
     SidePanel side;
-    auto& panel = WidgetBuilder(parent, "SidePanel")
-                      .Place({1, 0.5f}, {1, 0.5f}, {1, 1}, {0, frameHeight / 2}, {Width, Height})
-                      .Object();
+    auto& panel = WidgetBuilder(parent, "SidePanel").Centred({}, {Width, Height}).Object();
     widgets.ThemedPanel(panel, ThemeColorName::PanelBackgroundColor,
                         ThemeColorName::PanelBorderColor);
     side.panel = &panel;

@@ -27,9 +27,7 @@ struct SidePanel {
     View::ScoreView* scoreView = nullptr;
     View::LevelView* levelView = nullptr;
 
-    // Level with the top of a board frame `frameHeight` tall centred in `parent`.
-    static SidePanel Build(const PlayWidgets& widgets, Engine::SceneObject& parent,
-                           float frameHeight);
+    static SidePanel Build(const PlayWidgets& widgets, Engine::SceneObject& parent);
 };
 
 } // namespace Stackfall

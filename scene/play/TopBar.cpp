@@ -1,4 +1,4 @@
-// TopBar: hearts in a row and the round pause button.
+// TopBar: hearts in a row and the round pause button, each placed by the play layout.
 #include "scene/play/TopBar.h"
 
 #include "Script/GameController.h"
@@ -16,10 +16,6 @@ using Engine::Ui::WidgetBuilder;
 using View::ThemeColorName;
 
 namespace {
-
-constexpr float Margin = 30;
-constexpr float BarTop = 20;
-constexpr float BarHeight = 150;
 
 Engine::ObjectTemplate HeartTemplate(GameController& controller) {
     return {"Heart", [controller = &controller](SceneObject& heart) {
@@ -42,13 +38,7 @@ Engine::ObjectTemplate HeartTemplate(GameController& controller) {
 TopBar TopBar::Build(const PlayWidgets& widgets, SceneObject& parent, GameController& controller) {
     const auto& content = widgets.Content();
     TopBar bar;
-    auto& row = WidgetBuilder(parent, "TopBar")
-                    .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -BarTop}, {-2 * Margin, BarHeight})
-                    .Object();
-
-    auto& hearts = WidgetBuilder(row, "Hearts")
-                       .Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {HeartsWidth, HeartSize})
-                       .Object();
+    auto& hearts = WidgetBuilder(parent, "Hearts").Centred({}, {HeartsWidth, HeartSize}).Object();
     auto& layout = hearts.AddComponent<Engine::Ui::HorizontalLayout>();
     layout.spacing = HeartSpacing;
     layout.childAlignment = Engine::TextAlign::MiddleLeft;
@@ -59,9 +49,7 @@ TopBar TopBar::Build(const PlayWidgets& widgets, SceneObject& parent, GameContro
     bar.hearts = &hearts;
 
     constexpr float pause = PauseButtonSize;
-    auto& button = WidgetBuilder(row, "PauseButton")
-                       .Place({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {pause, pause})
-                       .Object();
+    auto& button = WidgetBuilder(parent, "PauseButton").Centred({}, {pause, pause}).Object();
     widgets.RoundButtonLook(button, content.iconPause, ThemeColorName::ButtonBackgroundColor,
                             ThemeColorName::ButtonBorderColor, ThemeColorName::ButtonIconColor);
     button.AddComponent<Engine::Ui::Button>().onClick.Add(

@@ -1,4 +1,5 @@
-// TopBar: the section above the board: the hearts that show the lives and the pause button.
+// TopBar: what sits above the board: the hearts that show the lives and the pause button,
+// each drawn at its reference size (placed and scaled by PlayLayoutView).
 #pragma once
 
 #include "engine/core/ObjectTemplate.h"

@@ -1,0 +1,100 @@
+// PlayLayoutView: the layout applied to the sections, the background and the celebrations.
+#include "scene/play/PlayLayoutView.h"
+
+#include "Script/View/BoardView.h"
+#include "engine/core/Backend.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+
+namespace Stackfall {
+
+using Engine::RectF;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+// World units per reference pixel on the 1080 x 1920 screen (100 reference pixels a unit).
+constexpr float ReferenceUnitsPerPixel = 0.01f;
+// The words' spawn point, below the fireworks, in reference world units.
+constexpr float WordSpawnDrop = 0.5f;
+} // namespace
+
+void PlayLayoutView::Update() {
+    const Vector2 screen = GetScene().GetBackend().ScreenSize();
+    const RectF safeArea = Engine::Device::SafeArea();
+    const Engine::SpritePtr picture = background ? background->sprite : nullptr;
+    if (_laidOut && screen == _screen && safeArea == _safeArea && picture == _picture)
+        return;
+    _laidOut = true;
+    _screen = screen;
+    _safeArea = safeArea;
+    _picture = picture;
+    const Vector2 pictureSize =
+        picture ? Vector2{picture->rect.w, picture->rect.h} : PlayLayout::ReferenceSize;
+    _layout = PlayLayout::Compute(screen, safeArea, pictureSize);
+    Apply();
+}
+
+void PlayLayoutView::Apply() {
+    PlaceSection(hearts, _layout.hearts);
+    PlaceSection(pauseButton, _layout.pauseButton);
+    PlaceSection(boardFrame, _layout.boardFrame);
+    PlaceSection(sidePanel, _layout.sidePanel);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        PlaceSection(buttons[i], _layout.buttons[i]);
+    if (boardView)
+        boardView->screenPixelsPerUnit = _layout.scale;
+    CoverWithBackground();
+    PlaceCelebrations();
+    // Places the canvases for the new screen now, so that what updates after this in the same
+    // frame (the safe area, the board's touch steps, pointer hits) already sees the new layout.
+    Engine::Ui::Canvas::UpdateAll(GetScene());
+}
+
+// A section keeps its reference size and is scaled into its place, anchored to the safe area's
+// lower-left corner.
+void PlayLayoutView::PlaceSection(Engine::Ui::Rect* section, const RectF& where) const {
+    if (!section || section->sizeDelta.x <= 0)
+        return;
+    const RectF& safe = _layout.safeArea;
+    section->Place({0, 0}, {0, 0}, {0.5f, 0.5f},
+                   {where.x + where.w / 2 - safe.x, where.y + where.h / 2 - safe.y},
+                   section->sizeDelta);
+    const float scale = where.w / section->sizeDelta.x;
+    section->Object().localScale = {scale, scale, 1};
+}
+
+void PlayLayoutView::CoverWithBackground() const {
+    if (!background || !background->sprite)
+        return;
+    const Engine::CameraView view = Engine::Camera::ViewOf(GetScene());
+    const RectF& cover = _layout.background;
+    const Vector3 centre = view.ScreenToWorldPoint({cover.x + cover.w / 2, cover.y + cover.h / 2});
+    const float width = background->sprite->Size().x;
+    const float scale = width > 0 ? cover.w / view.PixelsPerUnit() / width : 1;
+    auto& object = background->Object();
+    object.SetWorldPosition({centre.x, centre.y, object.WorldPosition().z});
+    object.localScale = {scale, scale, 1};
+}
+
+void PlayLayoutView::PlaceCelebrations() const {
+    const Engine::CameraView view = Engine::Camera::ViewOf(GetScene());
+    // Celebrations were drawn for the reference screen; they grow and shrink with the board.
+    const float scale = _layout.scale / view.PixelsPerUnit() / ReferenceUnitsPerPixel;
+    const Vector3 point = view.ScreenToWorldPoint(_layout.celebrationPoint);
+    if (fireworks) {
+        fireworks->SetWorldPosition({point.x, point.y, fireworks->WorldPosition().z});
+        fireworks->localScale = {scale, scale, 1};
+    }
+    if (wordSpawnPoint) {
+        wordSpawnPoint->SetWorldPosition(
+            {point.x, point.y - WordSpawnDrop * scale, wordSpawnPoint->WorldPosition().z});
+        wordSpawnPoint->localScale = {scale, scale, 1};
+    }
+}
+
+} // namespace Stackfall

@@ -1,0 +1,67 @@
+// PlayLayoutView: keeps the play screen laid out for the current screen. In every frame in
+// which the screen's size, its safe area or the background picture changed, it computes the
+// PlayLayout and moves the sections there before anything else of the screen updates, so no
+// frame is drawn with the layout of the old size. It also covers the screen with the background
+// and places the celebrations at the board, scaled with it.
+//
+// It sits on the play canvas (a canvas in screen pixels), created before every section. The
+// sections are children of the safe-area rectangle, each drawn at its reference size and
+// scaled by the layout's factor.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "scene/play/PlayLayout.h"
+
+#include <array>
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Engine::Ui {
+class Rect;
+}
+
+namespace Stackfall::View {
+class BoardView;
+}
+
+namespace Stackfall {
+
+class PlayLayoutView : public Engine::Component {
+public:
+    // Scene configuration; each is optional.
+    Engine::Ui::Rect* hearts = nullptr;
+    Engine::Ui::Rect* pauseButton = nullptr;
+    Engine::Ui::Rect* boardFrame = nullptr;
+    Engine::Ui::Rect* sidePanel = nullptr;
+    std::array<Engine::Ui::Rect*, PlayLayout::ButtonCount> buttons{};
+    Engine::SpriteRenderer* background = nullptr;
+    // Told how large a block is drawn, for its touch steps.
+    View::BoardView* boardView = nullptr;
+    // World objects that celebrations play at, with their scale: the fireworks at the board's
+    // upper middle, the words' spawn point half a unit (scaled) below it.
+    Engine::SceneObject* fireworks = nullptr;
+    Engine::SceneObject* wordSpawnPoint = nullptr;
+
+    void Update() override;
+
+    // The layout in use (computed at the first update).
+    const PlayLayout& Layout() const { return _layout; }
+
+private:
+    void Apply();
+    void PlaceSection(Engine::Ui::Rect* section, const Engine::RectF& where) const;
+    void CoverWithBackground() const;
+    void PlaceCelebrations() const;
+
+    PlayLayout _layout;
+    bool _laidOut = false;
+    Engine::Vector2 _screen;
+    Engine::RectF _safeArea;
+    Engine::SpritePtr _picture;
+};
+
+} // namespace Stackfall
