@@ -111,12 +111,24 @@ void FlowPlayer::Observe() {
                 autoPlayer->careless = false;
         }
     }
-    if (Playing() || Minimised()) {
-        _heldFrames = 0;
-    } else if (++_heldFrames == StuckSeconds * FramesPerSecond) {
-        ++counts.stuck;
-        Engine::Log::Error("❌ flows: nothing could be played for {0} seconds", StuckSeconds);
-    }
+    WatchForStuckPlay();
+}
+
+void FlowPlayer::WatchForStuckPlay() {
+    const bool playing = Playing();
+    const std::int32_t hash = controller->GetGame()->Board().GetHashCode();
+    _stillFrames = playing && hash == _lastBoardHash ? _stillFrames + 1 : 0;
+    _lastBoardHash = hash;
+    _heldFrames = playing || Minimised() ? 0 : _heldFrames + 1;
+    if (_heldFrames == stuckSeconds * FramesPerSecond)
+        Stuck("nothing could be played", stuckSeconds);
+    if (_stillFrames == StillBoardSeconds * FramesPerSecond)
+        Stuck("the board stood still in play", StillBoardSeconds);
+}
+
+void FlowPlayer::Stuck(const char* what, int seconds) {
+    ++run->counters.stuck;
+    Engine::Log::Error("❌ flows: {0} for {1} seconds", what, seconds);
 }
 
 // ---- Errands ----

@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "scene/DialogChooser.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +43,9 @@ public:
     // Play between errands, in seconds.
     static constexpr int MinSecondsBetweenErrands = 3;
     static constexpr int MaxSecondsBetweenErrands = 20;
-    // Far longer than any flow holds play (the longest: an advertisement closed early, the
-    // 15-second wait and its dialogs, a few times over).
-    static constexpr int StuckSeconds = 300;
+    // Play standing still with nothing falling for this long counts as stuck: gravity alone
+    // moves a piece every second.
+    static constexpr int StillBoardSeconds = 30;
     // Giving up on opening the pause menu (play never came back to press its key in).
     static constexpr int PauseKeySeconds = 10;
 
@@ -56,6 +57,10 @@ public:
     AutoPlayer* autoPlayer = nullptr;
     AutoDialogPlayer* dialogPlayer = nullptr;
     View::SettingsView* settingsView = nullptr;
+    // Play held (by dialogs, waits, advertisements, game over) for this long counts as stuck:
+    // far longer than any flow holds it (the longest, an advertisement closed early with the
+    // 15-second wait and its dialogs, a few times over).
+    int stuckSeconds = 300;
 
     void Start() override;
     void Update() override;
@@ -75,6 +80,8 @@ public:
 
 private:
     void Observe();
+    void WatchForStuckPlay();
+    void Stuck(const char* what, int seconds);
     void StartErrand();
     void OpenPauseMenu();
     void SwitchNetworkOff();
@@ -91,7 +98,9 @@ private:
     int _framesOnErrand = 0;
     bool _pauseKeyPressed = false;
     int _minimisedFramesLeft = 0;
-    int _heldFrames = 0; // in a row without play
+    int _heldFrames = 0;  // in a row without play
+    int _stillFrames = 0; // in a row of play with the board unchanged
+    std::int32_t _lastBoardHash = 0;
     bool _observed = false;
     bool _wasOver = false;
     int _lastLives = 0;

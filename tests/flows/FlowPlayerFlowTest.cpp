@@ -59,6 +59,21 @@ TEST(FlowPlayerFlow, ASeededRunGoesThroughEveryFlowWithoutGettingStuck) {
     EXPECT_TRUE(play.flow.driver.StepUntil([&] { return player.Playing(); }, 60 * 60));
 }
 
+TEST(FlowPlayerFlow, PlayHeldForTooLongCountsAsStuckOnce) {
+    FlowsPlayed play(5);
+    auto& player = *play.flow.driver.Find<FlowPlayer>("FlowPlayer");
+    player.stuckSeconds = 20;
+    play.flow.driver.StepSeconds(1);
+    // Held with no dialog to answer: nothing the players do brings play back.
+    play.flow.GetGame().Pause();
+    play.flow.Controller().isUIPanelOpen = true;
+    play.flow.driver.StepSeconds(19);
+    EXPECT_EQ(play.Counts().stuck, 0);
+    play.flow.driver.StepSeconds(20);
+    EXPECT_EQ(play.Counts().stuck, 1);
+    EXPECT_TRUE(play.flow.driver.LogContains("❌ flows: nothing could be played for 20 seconds"));
+}
+
 TEST(FlowPlayerFlow, TheSameSeedGivesTheSameRun) {
     std::string summaries[2];
     for (auto& summary : summaries) {
