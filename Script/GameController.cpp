@@ -607,6 +607,12 @@ void GameController::ShowFondosView() {
     alertView->AddButton("close", [this] { CloseBackgroundChooser(); });
     alertView->Show();
     isUIPanelOpen = true;
+    // The picture on screen is marked, as the settings mark the theme in use.
+    const auto shown =
+        std::find(fondosDisponibles.begin(), fondosDisponibles.end(), fondoRenderer->sprite);
+    if (shown != fondosDisponibles.end())
+        alertView->MarkButton(
+            BackgroundTextID(static_cast<std::size_t>(shown - fondosDisponibles.begin())));
 }
 
 void GameController::ChooseBackground(std::size_t index) {

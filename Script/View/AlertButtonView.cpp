@@ -24,6 +24,8 @@ void AlertButtonView::Resolve() const {
     _text = self.GetComponentInChildren<Engine::Ui::Label>(includeInactive);
     _pointerHandler = self.GetComponentInChildren<Shared::PointerHandler>(includeInactive);
     _backgroundImage = self.GetComponentInChildren<Engine::Ui::Image>(includeInactive);
+    if (const Engine::SceneObject* mark = self.FindChild(MarkName))
+        _mark = mark->GetComponent<Engine::Ui::Image>();
     if (_backgroundImage) {
         _backgroundImage->color = Engine::Color::Clear();
         _backgroundImage->sprite = nullptr;
@@ -53,6 +55,11 @@ Shared::PointerHandler* AlertButtonView::PointerHandler() const {
 Engine::Ui::Image* AlertButtonView::BackgroundImage() const {
     Resolve();
     return _backgroundImage;
+}
+
+Engine::Ui::Image* AlertButtonView::Mark() const {
+    Resolve();
+    return _mark;
 }
 
 } // namespace Stackfall::View

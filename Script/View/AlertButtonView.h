@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 
+#include <string_view>
+
 namespace Engine::Ui {
 class Button;
 class Image;
@@ -27,6 +29,10 @@ public:
     Engine::Ui::Label* Text() const;
     Shared::PointerHandler* PointerHandler() const;
     Engine::Ui::Image* BackgroundImage() const;
+    // The image of the child named "Mark" (null when there is none): shown on the button of
+    // the current choice, hidden otherwise.
+    Engine::Ui::Image* Mark() const;
+    static constexpr std::string_view MarkName = "Mark";
 
     void Awake() override;
 
@@ -41,6 +47,7 @@ private:
     mutable Engine::Ui::Label* _text = nullptr;
     mutable Shared::PointerHandler* _pointerHandler = nullptr;
     mutable Engine::Ui::Image* _backgroundImage = nullptr;
+    mutable Engine::Ui::Image* _mark = nullptr;
 };
 
 } // namespace Stackfall::View

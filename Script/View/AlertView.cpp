@@ -244,6 +244,26 @@ std::optional<std::string> AlertView::ButtonTextID(const AlertButtonView& button
     return std::nullopt;
 }
 
+void AlertView::MarkButton(std::string_view textID) {
+    for (const ShownButton& shown : _buttons)
+        if (AlertButtonView* view = shown.view.Get())
+            SetMarked(*view, shown.textID == textID, markedTextInset);
+}
+
+void AlertView::SetMarked(AlertButtonView& button, bool marked, float textInset) {
+    Ui::Image* mark = button.Mark();
+    if (!mark)
+        return;
+    mark->Object().SetActive(marked);
+    if (Ui::Label* text = button.Text(); text && text->GetRect()) {
+        const float inset = marked ? textInset : 0.0f;
+        text->GetRect()->SetOffsetMin({inset, text->GetRect()->OffsetMin().y});
+        text->GetRect()->SetOffsetMax({-inset, text->GetRect()->OffsetMax().y});
+    }
+    if (Ui::Rect* rect = button.Rect())
+        Ui::Layout::RebuildNow(*rect);
+}
+
 // ---- stars ----
 
 void AlertView::ShowStars(int starsEarned) {
@@ -388,6 +408,7 @@ void AlertView::OnReleaseAlertButton(PooledButton& button) {
         control->onClick.RemoveAll();
     if (Shared::PointerHandler* handler = view->PointerHandler())
         handler->onPointerDown.RemoveAll();
+    SetMarked(*view, false, 0);
     view->Object().SetActive(false);
 }
 

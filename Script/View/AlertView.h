@@ -59,6 +59,8 @@ public:
     // Above 0, the dialog's height follows what it shows: just tall enough for the buttons and
     // the stars, with this much room left under the lowest of them. 0 keeps the scene's height.
     float contentMargin = 0;
+    // How far a marked button's label moves in from either side, clear of the mark.
+    float markedTextInset = 0;
 
     AlertView() = default;
     AlertView(const AlertView&) = delete;
@@ -74,6 +76,10 @@ public:
     void ClearButtons();
     void Show();
     void Hide();
+
+    // Marks the buttons added with `textID` as the current choice (their "Mark" shows) and
+    // unmarks the others; a button returned to the pool loses its mark.
+    void MarkButton(std::string_view textID);
 
     // Stars: three pictures that grow in one after another; the earned ones then pulse.
     void ShowStars(int starsEarned);
@@ -116,6 +122,7 @@ private:
     PooledButton CreateAlertButton();
     static void OnGetAlertButton(PooledButton& button);
     static void OnReleaseAlertButton(PooledButton& button);
+    static void SetMarked(AlertButtonView& button, bool marked, float textInset);
 
     // Timed sequences run on the dialog; each ends when its star is gone.
     Engine::Routine AnimateStar(Engine::Ref<Engine::SceneObject> star, float delay, bool active);

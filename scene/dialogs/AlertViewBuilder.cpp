@@ -4,14 +4,17 @@
 #include "Script/Shared/PointerHandler.h"
 #include "Script/View/AlertButtonView.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/ImageView.h"
 #include "scene/dialogs/DialogPanel.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/VerticalLayout.h"
+#include "engine/ui/WidgetBuilder.h"
 
 namespace Stackfall::Dialogs {
 
@@ -34,6 +37,23 @@ Ui::Rect& BuildButtonsContainer(Engine::SceneObject& dialog) {
     return rect;
 }
 
+// The tick of the current choice near the button's right edge, in the button's text colour,
+// where a toggle that is on has its own.
+void AddMark(Engine::SceneObject& button, const DialogArt& art) {
+    auto& mark = Ui::WidgetBuilder(button, std::string(View::AlertButtonView::MarkName))
+                     .Centred({AlertViewBuilder::ButtonSize.x / 2 - AlertViewBuilder::MarkInset, 0},
+                              {AlertViewBuilder::MarkSize, AlertViewBuilder::MarkSize})
+                     .AddImage(Engine::BuiltinSprites::Checkmark());
+    mark.preserveAspect = true;
+    mark.raycastTarget = false;
+    mark.color = art.CurrentTheme().GetColor(ThemeColorName::ButtonTextColor);
+    auto& themed = mark.Object().AddComponent<View::ImageView>();
+    themed.themeProvider = art.themeProvider;
+    themed.image = &mark;
+    themed.colorName = ThemeColorName::ButtonTextColor;
+    mark.Object().SetActive(false);
+}
+
 } // namespace
 
 Engine::ObjectTemplate AlertViewBuilder::ButtonTemplate(const DialogArt& art) {
@@ -41,6 +61,7 @@ Engine::ObjectTemplate AlertViewBuilder::ButtonTemplate(const DialogArt& art) {
                 button.AddComponent<Ui::Rect>().sizeDelta = ButtonSize;
                 button.AddComponent<Ui::Button>();
                 DialogPanel::AddButtonLook(button, art);
+                AddMark(button, art);
                 button.AddComponent<Shared::PointerHandler>();
                 button.AddComponent<View::AlertButtonView>();
             }};
@@ -64,6 +85,7 @@ View::AlertView& AlertViewBuilder::BuildWired(Engine::SceneObject& parent, const
     view.star2 = art.stars[1];
     view.star3 = art.stars[2];
     view.contentMargin = ContentMargin;
+    view.markedTextInset = MarkInset + MarkSize / 2;
     return view;
 }
 

@@ -1,6 +1,7 @@
 // AlertViewBuilder: the play screen's alert dialog, ready for the controller's menus: a panel
 // with its title, a column of buttons that lays itself out under the title, a button template
-// and the three stars. The dialog hides itself when it wakes.
+// (with a hidden tick that marks the current choice) and the three stars. The dialog hides itself
+// when it wakes.
 #pragma once
 
 #include "scene/dialogs/DialogArt.h"
@@ -23,6 +24,9 @@ public:
     // Room under the lowest button or star: the panel is as tall as its menu needs (PanelSize
     // is where it starts).
     static constexpr float ContentMargin = 64;
+    // The current choice's tick: its size, and its centre's distance from the right edge.
+    static constexpr float MarkSize = 44;
+    static constexpr float MarkInset = 36;
 
     AlertViewBuilder() = delete;
 

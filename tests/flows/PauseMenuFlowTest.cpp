@@ -122,6 +122,39 @@ TEST(PauseMenuFlow, AChosenBackgroundIsShownStoredAndKeptForTheNextStart) {
     EXPECT_EQ(play.Controller().fondoRenderer->sprite, play.Controller().fondosDisponibles[2]);
 }
 
+// The choices on screen whose tick shows.
+std::vector<std::string> Marked(const DialogFlow& play) {
+    std::vector<std::string> ids;
+    for (const std::string& id : play.Choices()) {
+        const Engine::Ui::Image* mark = play.ChoiceButton(id)->Mark();
+        if (mark && mark->Object().ActiveInHierarchy())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST(PauseMenuFlow, TheChooserMarksThePictureOnScreenAndNoOtherMenuKeepsTheMark) {
+    DialogFlow play;
+    Paused(play);
+    ASSERT_TRUE(play.Choose("backgrounds"));
+    play.Driver().Step();
+    EXPECT_EQ(Marked(play), std::vector<std::string>{"background1"});
+
+    ASSERT_TRUE(play.Choose("background3"));
+    play.Driver().Step();
+    ASSERT_TRUE(play.Showing("game-paused", PauseChoices));
+    EXPECT_EQ(Marked(play), std::vector<std::string>{}) << "the pooled buttons lost the mark";
+
+    ASSERT_TRUE(play.Choose("backgrounds"));
+    play.Driver().Step();
+    EXPECT_EQ(Marked(play), std::vector<std::string>{"background3"});
+    // The pause menu takes most of the same buttons back from the pool.
+    ASSERT_TRUE(play.Choose("close"));
+    play.Driver().Step();
+    ASSERT_TRUE(play.Showing("game-paused", PauseChoices));
+    EXPECT_EQ(Marked(play), std::vector<std::string>{});
+}
+
 TEST(PauseMenuFlow, AStoredBackgroundOutsideThePicturesIsLimitedToTheFirstOrLast) {
     struct Case {
         std::int32_t stored;

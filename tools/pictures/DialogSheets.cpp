@@ -76,6 +76,7 @@ const Shot Shots[] = {
      [](auto& a, auto&, auto&) {
          Menu(a, "backgrounds",
               {"background1", "background2", "background3", "background4", "close"});
+         a.MarkButton("background4"); // the picture on screen
      }},
     {"play offline",
      [](auto& a, auto&, auto&) {
