@@ -22,6 +22,7 @@
 #include "Script/View/ScoreView.h"
 #include "Script/View/SettingsView.h"
 #include "engine/audio/MusicSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -167,9 +168,21 @@ void GameController::CheckMultiLineEffect() {
 }
 
 void GameController::HandlePlayerSettings() {
+    ApplyVolumes();
     if (musicAudioSource)
         musicAudioSource->Object().SetActive(Settings::MusicEnabled());
     ApplyPlayerControls();
+}
+
+void GameController::ApplyVolumes() {
+    Engine::SoundSource::SetMasterVolume(static_cast<float>(Settings::EffectsVolume()) / 100.0f);
+    if (!musicAudioSource)
+        return;
+    // The scene's own level is the full volume; the player's percentage scales it.
+    if (!_musicMixVolume)
+        _musicMixVolume = musicAudioSource->volume;
+    musicAudioSource->SetVolume(*_musicMixVolume * static_cast<float>(Settings::MusicVolume()) /
+                                100.0f);
 }
 
 void GameController::ApplyPlayerControls() {
@@ -666,6 +679,16 @@ void GameController::TryEnsureBackgroundDoesNotBlockUI() {
 }
 
 // Saving and restoring -------------------------------------------------------------------------
+
+void GameController::OnApplicationFocus(bool focused) {
+    // Only over running play: a menu, a game over or an advertisement already holds the game.
+    if (focused || isUIPanelOpen || waitingForAd || !_game || _game->IsPaused())
+        return;
+    if (lifeManagerUI && lifeManagerUI->IsGameOver())
+        return;
+    if (Settings::PauseOnFocusLoss())
+        OnPauseButtonTap();
+}
 
 void GameController::OnApplicationPause(bool /*paused*/) {
     SaveCurrentGame();

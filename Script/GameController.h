@@ -98,6 +98,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // With the player's option (on by default), losing the focus during play opens the pause
+    // menu.
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -123,6 +126,8 @@ public:
     void HandlePlayerSettings();
     // The player's key bindings and repeat timing, into the keyboard input.
     void ApplyPlayerControls();
+    // The player's effects volume for every sound source and music volume for the track.
+    void ApplyVolumes();
     void CheckMultiLineEffect();
     void OnBlockRemoved(const std::shared_ptr<Model::Block>& block);
     void OnPieceFallen();
@@ -210,6 +215,8 @@ private:
     bool _restoredSavedGame = false;
     std::unique_ptr<Model::Board> _board;
     std::unique_ptr<InputSystem::KeyboardInput> _keyboardInput;
+    // The music source's volume as the scene set it, taken before the player's first change.
+    std::optional<float> _musicMixVolume;
     std::unique_ptr<Game> _game;
     // The game-over branch of OnLifeLost has run for the current game over.
     bool _gameOverShown = false;

@@ -34,6 +34,7 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/SaveManager.h"
 #include "Script/Shared/SafeArea.h"
+#include "Script/View/BlockSpriteChooser.h"
 #include "Script/View/ThemeController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -78,6 +79,18 @@ public:
         _widgets.emplace(_content, *_resources);
     }
 
+    // The player's block patterns and high-contrast shadow, for the board and the preview.
+    void BuildBlockSpriteChooser() {
+        auto& chooser =
+            _scene.CreateObject("BlockSprites").AddComponent<View::BlockSpriteChooser>();
+        chooser.boardView = _board.boardView;
+        chooser.pieceView = _side.pieceView;
+        chooser.plainBlocks.assign(_content.blocks.begin(), _content.blocks.end());
+        chooser.patternBlocks.assign(_content.patternBlocks.begin(), _content.patternBlocks.end());
+        chooser.plainShadow = _content.shadow;
+        chooser.contrastShadow = _content.contrastShadow;
+    }
+
     PlayScene Build() {
         _result.saveManager = &_scene.CreateObject("SaveManager").AddComponent<SaveManager>();
         _world = PlayWorld::Build(_scene, _content);
@@ -88,6 +101,7 @@ public:
         _topBar = TopBar::Build(*_widgets, *_safeArea, *_controller);
         _board = BoardArea::Build(*_widgets, *_safeArea);
         _side = SidePanel::Build(*_widgets, *_safeArea);
+        BuildBlockSpriteChooser();
         _controls = ScreenControls::Build(*_widgets, *_safeArea, *_controller);
         _effects = PlayEffects::Build(_scene, _content, *_canvas);
         WireLayout();

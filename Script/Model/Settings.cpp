@@ -3,6 +3,7 @@
 
 #include "Script/Shared/BoolExtension.h"
 #include "Script/Shared/IntExtension.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 
 #include <array>
@@ -127,7 +128,7 @@ void Settings::SetHighContrastShadow(bool value) {
     WriteFlag(HighContrastShadowKey, value);
 }
 bool Settings::PauseOnFocusLoss() {
-    return ReadFlag(PauseOnFocusLossKey, true);
+    return ReadFlag(PauseOnFocusLossKey, Engine::Device::IsDesktopWindow());
 }
 void Settings::SetPauseOnFocusLoss(bool value) {
     WriteFlag(PauseOnFocusLossKey, value);

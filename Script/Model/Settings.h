@@ -85,7 +85,8 @@ public:
     static void SetBlockPatterns(bool value);
     static bool HighContrastShadow();
     static void SetHighContrastShadow(bool value);
-    // On by default: the desktop window loses the focus whenever the player turns to another.
+    // On by default in a desktop window (Engine::Device::IsDesktopWindow), which loses the
+    // focus whenever the player turns to another window; off by default elsewhere.
     static bool PauseOnFocusLoss();
     static void SetPauseOnFocusLoss(bool value);
 

@@ -9,6 +9,7 @@ namespace {
 class SilentAudioService : public AudioService {
 public:
     void PlayOneShot(const SoundClip&, float) override {}
+    void SetMusicVolume(float) override {}
     void PlayMusic(const SoundClip&, float) override { _music = true; }
     void StopMusic() override { _music = false; }
     bool MusicPlaying() const override { return _music; }

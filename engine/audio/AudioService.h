@@ -14,6 +14,8 @@ public:
     // One music track at a time, looping until stopped.
     virtual void PlayMusic(const SoundClip& clip, float volume) = 0;
     virtual void StopMusic() = 0;
+    // The playing track's volume, at once and without restarting it.
+    virtual void SetMusicVolume(float volume) = 0;
     virtual bool MusicPlaying() const = 0;
 
     static AudioService& Get();

@@ -28,6 +28,12 @@ void MusicSource::Stop() {
     Owner() = nullptr;
 }
 
+void MusicSource::SetVolume(float value) {
+    volume = value;
+    if (Owner() == this)
+        AudioService::Get().SetMusicVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
 bool MusicSource::IsPlaying() const {
     return Owner() == this && AudioService::Get().MusicPlaying();
 }

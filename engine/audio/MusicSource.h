@@ -16,6 +16,8 @@ public:
 
     void Play();
     void Stop();
+    // Sets `volume` and applies it to the track if this source is playing it.
+    void SetVolume(float value);
     bool IsPlaying() const;
 
     void OnEnable() override;

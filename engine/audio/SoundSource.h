@@ -13,6 +13,10 @@ public:
     bool mute = false;
 
     void PlayOneShot(const SoundClip& clip, float volumeScale = 1.0f);
+
+    // Multiplies the one-shots of every source (the player's effects volume); 1 at first.
+    static void SetMasterVolume(float value);
+    static float MasterVolume();
 };
 
 } // namespace Engine

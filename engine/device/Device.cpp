@@ -17,6 +17,7 @@ struct DeviceState {
     int vibrations = 0;
     std::function<void()> vibrationHandler;
     bool focused = true;
+    bool desktopWindow = false;
     bool quitRequested = false;
     std::optional<RectF> safeArea;
     Vector2 screenSize{1080, 1920};
@@ -101,6 +102,13 @@ bool Device::HasFocus() {
 }
 void Device::SetFocus(bool focused) {
     State().focused = focused;
+}
+
+bool Device::IsDesktopWindow() {
+    return State().desktopWindow;
+}
+void Device::SetDesktopWindow(bool desktop) {
+    State().desktopWindow = desktop;
 }
 
 void Device::Quit() {

@@ -46,6 +46,10 @@ public:
 
     static bool HasFocus();
     static void SetFocus(bool focused);
+    // Whether the game is a window on a desktop, where other windows take the focus from it
+    // all the time (a phone's screen and the headless runs are not). The window sets it.
+    static bool IsDesktopWindow();
+    static void SetDesktopWindow(bool desktop);
 
     // Asks the program to stop; its loop reads QuitRequested().
     static void Quit();

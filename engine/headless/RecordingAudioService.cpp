@@ -22,6 +22,7 @@ void RecordingAudioService::PlayMusic(const SoundClip& clip, float volume) {
     Record({SoundEventKind::MusicStart, clip.Name(), clip.Id(), volume, Time::Now()});
     _musicPlaying = true;
     _music = clip.Name();
+    _musicVolume = volume;
 }
 
 void RecordingAudioService::StopMusic() {

@@ -32,12 +32,15 @@ public:
     void PlayOneShot(const SoundClip& clip, float volume) override;
     void PlayMusic(const SoundClip& clip, float volume) override;
     void StopMusic() override;
+    void SetMusicVolume(float volume) override { _musicVolume = volume; }
     bool MusicPlaying() const override { return _musicPlaying; }
 
     const std::vector<SoundEvent>& Events() const { return _events; }
     // How many one-shots of the named clip were played.
     int OneShotCount(std::string_view clipName) const;
     const std::string& CurrentMusic() const { return _music; }
+    // The volume of the last start or change of the music.
+    float MusicVolume() const { return _musicVolume; }
     void Clear();
 
 private:
@@ -46,6 +49,7 @@ private:
     std::vector<SoundEvent> _events;
     bool _musicPlaying = false;
     std::string _music;
+    float _musicVolume = 0;
 };
 
 } // namespace Engine

@@ -110,6 +110,11 @@ void SdlAudioService::PlayMusic(const SoundClip& clip, float volume) {
     Mix_PlayChannel(MusicChannel, chunk, -1);
 }
 
+void SdlAudioService::SetMusicVolume(float volume) {
+    if (_open)
+        Mix_Volume(MusicChannel, MixVolume(volume));
+}
+
 void SdlAudioService::StopMusic() {
     _musicPlaying = false;
     if (_open)

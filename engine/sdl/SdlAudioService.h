@@ -27,6 +27,7 @@ public:
     void PlayOneShot(const SoundClip& clip, float volume) override;
     void PlayMusic(const SoundClip& clip, float volume) override;
     void StopMusic() override;
+    void SetMusicVolume(float volume) override;
     bool MusicPlaying() const override { return _musicPlaying; }
 
     // Whether a device was opened (false: silent).

@@ -132,12 +132,14 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     }
     Device::SetVibrationHandler([this] { Rumble(); });
     Device::SetScreenSize(ScreenSize());
+    Device::SetDesktopWindow(true);
     Log::Info("SDL window {} x {} ({} renderer)", options.width, options.height, RendererName());
     return true;
 }
 
 SdlBackend::~SdlBackend() {
     Device::SetVibrationHandler(nullptr);
+    Device::SetDesktopWindow(false);
     if (_audio && &AudioService::Get() == _audio.get())
         AudioService::Install(nullptr);
     _audio.reset();

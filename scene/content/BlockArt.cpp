@@ -5,6 +5,7 @@
 #include "scene/content/Sdf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Stackfall::Content {
 
@@ -23,6 +24,36 @@ Color Lighter(Color c, float t) {
 }
 Color Darker(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, 1.0f};
+}
+
+// Whether the face point p (pixels, y down) carries the shape's mark.
+bool InPattern(int shape, Vector2 p) {
+    const Vector2 u{p.x - S / 2, p.y - S / 2};
+    const auto band = [](float v, float period, float width) {
+        return std::fmod(v + 8 * period, period) < width;
+    };
+    switch (shape) {
+    case 0: // I
+        return band(p.y - 26, 26, 11);
+    case 1: // O
+        return std::abs(std::sqrt(u.x * u.x + u.y * u.y) - 25) < 7;
+    case 2: // T
+        return u.x * u.x + u.y * u.y < 20 * 20;
+    case 3: // S
+        return band(p.x + p.y, 30, 11);
+    case 4: // Z
+        return band(p.x - p.y, 30, 11);
+    case 5: // J
+        return band(p.x - 26, 26, 11);
+    default: // L
+        return (std::abs(u.x) < 7 && std::abs(u.y) < 30) ||
+               (std::abs(u.y) < 7 && std::abs(u.x) < 30);
+    }
+}
+
+bool OnFace(Vector2 p) {
+    const Vector2 centre{S / 2, S / 2};
+    return -Sdf::RoundedBox(p, centre, {S / 2 - 1, S / 2 - 1}, Corner) >= Rim + Bevel;
 }
 
 } // namespace
@@ -77,6 +108,24 @@ Engine::SpritePtr BlockArt::Block(Color color, const std::string& name) {
     Painter painter(Size, Size);
     painter.Supersample({0, 0, S, S}, 2, [&](Vector2 p) { return PixelAt(color, p); });
     return MakeSprite(painter.ToTexture(name));
+}
+
+Engine::SpritePtr BlockArt::PatternBlock(Color color, int shape, const std::string& name) {
+    Painter painter(Size, Size);
+    painter.Supersample({0, 0, S, S}, 2, [&](Vector2 p) {
+        return OnFace(p) && InPattern(shape, p) ? Darker(color, 0.38f) : PixelAt(color, p);
+    });
+    return MakeSprite(painter.ToTexture(name));
+}
+
+Engine::SpritePtr BlockArt::ContrastShadow() {
+    Painter painter(Size, Size);
+    const Engine::RectF cell{4, 4, S - 8, S - 8};
+    painter.FillRoundedRect(cell, Corner, Color::White().WithAlpha(0.3f));
+    painter.StrokeRoundedRect(cell, Corner, 16.0f, Color::Black());
+    const Engine::RectF white{8, 8, S - 16, S - 16};
+    painter.StrokeRoundedRect(white, Corner - 4, 8.0f, Color::White());
+    return MakeSprite(painter.ToTexture("contrastShadow"));
 }
 
 Engine::SpritePtr BlockArt::Shadow() {

@@ -28,6 +28,14 @@ public:
     // The landing preview: a translucent white outline over a faint fill; no colour of its own.
     static Engine::SpritePtr Shadow();
 
+    // The same block with a dark mark of its own on the face, so that the shapes can be told
+    // apart without their colours: I bars across, O a ring, T a dot, S and Z stripes leaning
+    // either way, J bars upright, L a cross.
+    static Engine::SpritePtr PatternBlock(Engine::Color color, int shape, const std::string& name);
+    // A shadow that stands out on any background: an opaque white outline lined in black on
+    // both sides, over a brighter fill.
+    static Engine::SpritePtr ContrastShadow();
+
     static Engine::SpritePtr MakeSprite(Engine::TexturePtr texture);
 };
 

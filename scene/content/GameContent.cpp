@@ -36,6 +36,9 @@ const WordRecipe Words[] = {
 
 constexpr const char* BlockNames[] = {"blockI", "blockO", "blockT", "blockS",
                                       "blockZ", "blockJ", "blockL"};
+constexpr const char* PatternBlockNames[] = {"patternBlockI", "patternBlockO", "patternBlockT",
+                                             "patternBlockS", "patternBlockZ", "patternBlockJ",
+                                             "patternBlockL"};
 constexpr const char* BackgroundFiles[] = {"backgroundForest", "backgroundLavaCave",
                                            "backgroundIceTemple", "backgroundCyberCity"};
 
@@ -43,6 +46,10 @@ void CreateSprites(GameContent& c) {
     for (std::size_t i = 0; i < c.blocks.size(); ++i)
         c.blocks[i] = BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
     c.shadow = BlockArt::Shadow();
+    for (std::size_t i = 0; i < c.patternBlocks.size(); ++i)
+        c.patternBlocks[i] = BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i),
+                                                    PatternBlockNames[i]);
+    c.contrastShadow = BlockArt::ContrastShadow();
     c.heartFull = HudArt::HeartFull();
     c.heartEmpty = HudArt::HeartEmpty();
     const float tilts[] = {-12.0f, 0.0f, 12.0f};
@@ -92,6 +99,9 @@ void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
     for (std::size_t i = 0; i < c.blocks.size(); ++i)
         sprite(c.blocks[i], BlockNames[i]);
     sprite(c.shadow, "shadow");
+    for (std::size_t i = 0; i < c.patternBlocks.size(); ++i)
+        sprite(c.patternBlocks[i], PatternBlockNames[i]);
+    sprite(c.contrastShadow, "contrastShadow");
     sprite(c.heartFull, "heartFull");
     sprite(c.heartEmpty, "heartEmpty");
     for (std::size_t i = 0; i < c.stars.size(); ++i)

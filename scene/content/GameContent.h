@@ -14,6 +14,8 @@
 // Overrides: a file "<assetsDir>/<name>.png" or "<name>.wav" replaces the generated item of
 // that name (see AssetOverrides). The names:
 //   blockI blockO blockT blockS blockZ blockJ blockL shadow heartFull heartEmpty
+//   patternBlockI patternBlockO patternBlockT patternBlockS patternBlockZ patternBlockJ
+//   patternBlockL contrastShadow
 //   star1 star2 star3 starEmpty wordGreat wordAwesome wordAmazing wordPerfect
 //   iconLeft iconRotate iconRight iconDown iconDrop iconPause
 //   panel panelBorder buttonFace buttonRing buttonShade dust spark
@@ -37,6 +39,10 @@ struct GameContent {
     // J 5, L 6), and the shadow cell.
     std::array<Engine::SpritePtr, 7> blocks;
     Engine::SpritePtr shadow;
+    // The player's "block patterns" and "high-contrast shadow": the blocks with a mark of each
+    // shape, in the same order, and the shadow that stands out.
+    std::array<Engine::SpritePtr, 7> patternBlocks;
+    Engine::SpritePtr contrastShadow;
 
     // Lives and the level-complete stars (left, middle and right of the row; they fan out).
     Engine::SpritePtr heartFull, heartEmpty;

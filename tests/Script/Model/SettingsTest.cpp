@@ -1,5 +1,6 @@
 // Settings over the preference store: defaults, encodings, flush and the change event.
 #include "Script/Model/Settings.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "support/TemporaryStorage.h"
 
@@ -89,7 +90,10 @@ TEST(Settings, PlayersAdditionsDefaultToTheGameAsItPlaysWithoutThem) {
     EXPECT_EQ(Settings::EffectsVolume(), 100);
     EXPECT_FALSE(Settings::BlockPatterns());
     EXPECT_FALSE(Settings::HighContrastShadow());
+    EXPECT_FALSE(Settings::PauseOnFocusLoss()); // not a desktop window
+    Engine::Device::SetDesktopWindow(true);
     EXPECT_TRUE(Settings::PauseOnFocusLoss());
+    Engine::Device::SetDesktopWindow(false);
 }
 
 TEST(Settings, SteppedValuesOffTheirStepsReadAsTheDefault) {
