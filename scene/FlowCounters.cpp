@@ -9,11 +9,12 @@ std::string FlowCounters::Summary() const {
     return fmt::format(
         "flows: gameovers={} continues={} extra_life={} ads_closed_early={} play_again={} "
         "next_levels={} restarts={} offline_yes={} offline_no={} relaunches={} menus={} "
-        "resumes={} new_games={} settings={} toggles={} backgrounds={} network_switches={} "
+        "pause_clicks={} resumes={} new_games={} settings={} toggles={} backgrounds={} "
+        "network_switches={} "
         "minimises={} stuck={}",
         gameOvers, continues, extraLifeChosen, adsClosedEarly, playAgain, nextLevels, restarts,
-        offlineYes, offlineNo, relaunches, menus, resumes, newGames, settings, toggles, backgrounds,
-        networkSwitches, minimises, stuck);
+        offlineYes, offlineNo, relaunches, menus, pauseClicks, resumes, newGames, settings, toggles,
+        backgrounds, networkSwitches, minimises, stuck);
 }
 
 } // namespace Stackfall

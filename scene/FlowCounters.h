@@ -16,8 +16,9 @@ struct FlowCounters {
     int restarts = 0; // "restart-level"
     int offlineYes = 0;
     int offlineNo = 0;
-    int relaunches = 0; // the program was started again after it quit
-    int menus = 0;      // the pause menu opened by its key
+    int relaunches = 0;  // the program was started again after it quit
+    int menus = 0;       // the pause menu opened by its key or button
+    int pauseClicks = 0; // of those opened by a click on the button
     int resumes = 0;
     int newGames = 0;
     int settings = 0;

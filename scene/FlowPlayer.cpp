@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
 #include "scene/AutoDialogPlayer.h"
 #include "scene/AutoPlayer.h"
@@ -145,7 +146,7 @@ void FlowPlayer::StartErrand() {
         break;
     case 1:
         _errand = Errand::OpenPauseMenu;
-        _pauseKeyPressed = false;
+        _framesSincePauseAsked = -1;
         break;
     case 2:
         SwitchNetworkOff();
@@ -159,21 +160,53 @@ void FlowPlayer::StartErrand() {
 }
 
 void FlowPlayer::OpenPauseMenu() {
-    if (_pauseKeyPressed && PauseMenuOpen()) {
+    if (_pointerDownAt) {
+        // The press of the frame before ends, which makes the click.
+        if (auto* headless = HeadlessBackendOfScene())
+            headless->PointerUp(*_pointerDownAt);
+        _pointerDownAt.reset();
+    }
+    if (_framesSincePauseAsked >= 0 && PauseMenuOpen()) {
         ++run->counters.menus;
+        if (_pauseClicked)
+            ++run->counters.pauseClicks;
         _errand = Errand::None;
+        _framesSincePauseAsked = -1;
         return;
     }
-    _pauseKeyPressed = false;
+    // A key opens the menu in the same frame, a click two frames later.
+    if (_framesSincePauseAsked >= 0 && ++_framesSincePauseAsked <= 2)
+        return;
+    _framesSincePauseAsked = -1;
     if (_framesOnErrand > PauseKeySeconds * FramesPerSecond) {
         _errand = Errand::None;
         return;
     }
     // One key per frame: not in a frame in which the player turned or moved the piece.
-    if (Playing() && (!autoPlayer || autoPlayer->HeldKey() == Engine::Key::None)) {
-        Press(run->Chance(0.5) ? Engine::Key::Escape : Engine::Key::P);
-        _pauseKeyPressed = true;
-    }
+    if (!Playing() || (autoPlayer && autoPlayer->HeldKey() != Engine::Key::None))
+        return;
+    _framesSincePauseAsked = 0;
+    _pauseClicked = run->Chance(0.3) && ClickPauseButton();
+    if (_pauseClicked)
+        return;
+    Press(run->Chance(0.5) ? Engine::Key::Escape : Engine::Key::P);
+}
+
+bool FlowPlayer::ClickPauseButton() {
+    // Only the headless backend takes a scripted pointer; a window's pointer is the person's.
+    auto* headless = HeadlessBackendOfScene();
+    const Engine::SceneObject* button = GetScene().Find(PauseButtonName);
+    const auto* rect = button ? button->GetComponent<Engine::Ui::Rect>() : nullptr;
+    if (!headless || !rect)
+        return false;
+    const Engine::RectF area = rect->ScreenRect();
+    _pointerDownAt = Engine::Vector2{area.x + area.w / 2, area.y + area.h / 2};
+    headless->PointerDown(*_pointerDownAt);
+    return true;
+}
+
+Engine::HeadlessBackend* FlowPlayer::HeadlessBackendOfScene() const {
+    return dynamic_cast<Engine::HeadlessBackend*>(&GetScene().GetBackend());
 }
 
 bool FlowPlayer::PauseMenuOpen() const {
@@ -211,7 +244,7 @@ void FlowPlayer::SetMinimised(bool minimised) {
     const std::array<AppEvent, 2> events =
         minimised ? std::array{AppEvent::FocusLost, AppEvent::Pause}
                   : std::array{AppEvent::Resume, AppEvent::FocusGained};
-    auto* headless = dynamic_cast<Engine::HeadlessBackend*>(&GetScene().GetBackend());
+    auto* headless = HeadlessBackendOfScene();
     for (const AppEvent event : events) {
         if (headless) {
             // Delivered by the next frame's pump, as a window's own events are.

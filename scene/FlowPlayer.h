@@ -11,21 +11,27 @@
 // to playing offline ("no" only when the program starts again after quitting), and it closes
 // some rewarded advertisements before they pay.
 //
-// It acts like a person at the keyboard, through the same paths as AutoPlayer and
-// AutoDialogPlayer: it is their DialogChooser, it presses the pause key only in a frame in
-// which the player pressed nothing, and it is created after the player and before the
-// dialogs' navigator and the pause keys, which read the key in the same frame. It counts what
-// it went through in the run's FlowCounters.
+// It acts like a person, through the same paths as AutoPlayer and AutoDialogPlayer: it is
+// their DialogChooser, it presses the pause key (or, headless, now and then clicks the pause
+// button) only in a frame in which the player pressed nothing, and it is created after the player
+// and before the dialogs' navigator and the pause keys, which read the key in the same frame. It
+// counts what it went through in the run's FlowCounters.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 #include "engine/input/Input.h"
 #include "scene/DialogChooser.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace Engine {
+class HeadlessBackend;
+}
 
 namespace Stackfall::View {
 class SettingsView;
@@ -48,6 +54,7 @@ public:
     static constexpr int StillBoardSeconds = 30;
     // Giving up on opening the pause menu (play never came back to press its key in).
     static constexpr int PauseKeySeconds = 10;
+    static constexpr std::string_view PauseButtonName = "PauseButton";
 
     enum class Errand { None, LoseLives, OpenPauseMenu };
 
@@ -84,6 +91,8 @@ private:
     void Stuck(const char* what, int seconds);
     void StartErrand();
     void OpenPauseMenu();
+    bool ClickPauseButton();
+    Engine::HeadlessBackend* HeadlessBackendOfScene() const;
     void SwitchNetworkOff();
     void RunNetworkSwitch();
     void SetMinimised(bool minimised);
@@ -96,7 +105,10 @@ private:
     Errand _errand = Errand::None;
     int _framesUntilErrand = 0;
     int _framesOnErrand = 0;
-    bool _pauseKeyPressed = false;
+    // Frames since the pause key or click, while the menu is awaited; -1 before.
+    int _framesSincePauseAsked = -1;
+    bool _pauseClicked = false; // asked for by a click, not a key
+    std::optional<Engine::Vector2> _pointerDownAt; // a click on the pause button under way
     int _minimisedFramesLeft = 0;
     int _heldFrames = 0;  // in a row without play
     int _stillFrames = 0; // in a row of play with the board unchanged
