@@ -53,8 +53,10 @@ void GameEffectsManager::Awake() {
 
 void GameEffectsManager::PassLevel() {
     if (fireworks) {
-        Engine::SceneObject& clone = Engine::Instantiate(fireworks->Object(), nullptr);
-        clone.SetWorldPosition(fireworks->Object().WorldPosition());
+        // Beside the fireworks, under their parent: a celebration moved while it plays (clear
+        // of a dialog that opens) takes its sparks along.
+        Engine::SceneObject& clone =
+            Engine::Instantiate(fireworks->Object(), fireworks->Object().Parent());
         clone.localRotation = 0.0f;
         PlayAndExpire(clone);
     }
@@ -71,8 +73,8 @@ void GameEffectsManager::PassWordOnly() {
     Engine::SceneObject& word = Engine::Instantiate(wordPrefab, wordSpawnParent);
     if (auto* renderer = word.GetComponent<Engine::SpriteRenderer>())
         renderer->sprite = sprite;
-    const Vector3 anchor = wordSpawnParent ? wordSpawnParent->WorldPosition() : Vector3{};
-    word.SetWorldPosition(anchor + WordOffset);
+    // In the spawn point's units, so that a celebration scaled with the board keeps its shape.
+    word.localPosition = WordOffset;
     word.localScale = Vector3{};
     StartRoutine(AnimateWord(&word));
 }
@@ -104,7 +106,7 @@ Engine::Routine GameEffectsManager::AnimateWord(Engine::Ref<Engine::SceneObject>
                 Engine::Color::Lerp(Engine::Color::White(), Engine::Color::White().WithAlpha(0), t);
         wordGO->localScale = Vector3::Lerp(Vector3::One(), RiseScale, t);
         const float dt = Engine::Time::DeltaTime();
-        wordGO->SetWorldPosition(wordGO->WorldPosition() + Vector3{0.0f, RiseSpeed * dt, 0.0f});
+        wordGO->localPosition += Vector3{0.0f, RiseSpeed * dt, 0.0f};
         elapsed += dt;
         co_await Engine::NextFrame{};
     }

@@ -34,7 +34,9 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/SaveManager.h"
 #include "Script/Shared/SafeArea.h"
+#include "Script/View/AlertView.h"
 #include "Script/View/BlockSpriteChooser.h"
+#include "Script/View/SettingsView.h"
 #include "Script/View/ThemeController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -167,13 +169,13 @@ private:
             _layout->buttons[i] = Rect::Of(*_controls.buttons[i]);
         _layout->background = _world.background;
         _layout->boardView = _board.boardView;
-        _layout->fireworks = &_effects.manager->fireworks->Object();
-        _layout->wordSpawnPoint = _effects.manager->wordSpawnParent;
+        _layout->celebrations = _effects.celebrations;
     }
 
     void BuildDialogs() {
-        const auto art = Dialogs::PlayDialogs::ArtFrom(_content, &_resources->themeProvider,
-                                                       &_resources->localizationProvider);
+        auto art = Dialogs::PlayDialogs::ArtFrom(_content, &_resources->themeProvider,
+                                                 &_resources->localizationProvider);
+        art.backdropSortingOrder = PlayDrawOrder::DialogBackdrops;
         _dialogs = Dialogs::PlayDialogs::Build(_scene, art, _sound.effects, *_navigator,
                                                PlayDrawOrder::Dialogs);
 
@@ -184,6 +186,10 @@ private:
         // Builds itself, hidden, under the play canvas; the game shows level completion on the
         // alert dialog.
         _scene.CreateObject("LevelCompletePanel").AddComponent<LevelCompletePanel>();
+
+        using Engine::Ui::Rect;
+        _layout->dialogs = {Rect::Of(_dialogs.alertView->Object()),
+                            Rect::Of(_dialogs.settingsView->Object())};
     }
 
     void WireController() {

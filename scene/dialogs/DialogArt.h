@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace Stackfall::Dialogs {
 struct DialogArt {
     Engine::SpritePtr panel, panelBorder;
     std::array<Engine::SpritePtr, 3> stars;
+    // A sorting order of the backdrops' own, to draw world effects between a dialog's backdrop
+    // and its panel; none: the backdrop draws with its dialog.
+    std::optional<int> backdropSortingOrder;
     // Shared records; null leaves colours at their built-in values and shows identifiers.
     View::ThemeProvider* themeProvider = nullptr;
     Model::LocalizationProvider* localizationProvider = nullptr;

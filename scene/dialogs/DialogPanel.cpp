@@ -4,6 +4,7 @@
 #include "Script/View/ImageView.h"
 #include "Script/View/TextView.h"
 #include "engine/render/BuiltinSprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -93,6 +94,8 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
     auto& backdrop = backdropRect.Object().AddComponent<Ui::Image>();
     backdrop.sprite = Engine::BuiltinSprites::White();
     backdrop.color = Engine::Color::Black().WithAlpha(BackdropAlpha);
+    if (art.backdropSortingOrder)
+        backdropRect.Object().AddComponent<Ui::Canvas>().sortingOrder = *art.backdropSortingOrder;
 
     AddThemedFace(Ui::WidgetBuilder(root, "Panel").Fill(), art.panel, art,
                   ThemeColorName::MenuBackgroundColor);

@@ -23,7 +23,6 @@ namespace {
 // World units. Silenced by the manager at start; each celebration plays a copy.
 Engine::ParticleEffect& Fireworks(SceneObject& parent, Engine::SpritePtr spark) {
     auto& object = parent.CreateChild("Fireworks");
-    object.localPosition = {-1.6f, 3.0f, 0};
     auto& effect = object.AddComponent<Engine::ParticleEffect>();
     ParticleLook{.sprite = std::move(spark),
                  .sortingOrder = PlayDrawOrder::Effects,
@@ -90,14 +89,16 @@ PlayEffects PlayEffects::Build(Engine::Scene& scene, const Content::GameContent&
     manager.levelUpWords = content.words;
     manager.wordPrefab = WordTemplate();
     manager.gameOverParticlesPrefab = GameOverBurstTemplate(content.spark);
-    manager.fireworks = &Fireworks(object, content.spark);
     manager.redPanel = &RedPanel(playCanvas);
 
-    // Words rise from the upper middle of the board.
-    auto& spawn = scene.CreateObject("WordSpawnPoint");
-    spawn.localPosition = {-1.6f, 2.5f, 0};
+    // Fireworks burst where the words rise, at the upper middle of the board; the words start
+    // half a unit lower and the manager lifts them by as much.
+    auto& celebrations = scene.CreateObject("Celebrations");
+    manager.fireworks = &Fireworks(celebrations, content.spark);
+    auto& spawn = celebrations.CreateChild("WordSpawnPoint");
+    spawn.localPosition = {0, -0.5f, 0};
     manager.wordSpawnParent = &spawn;
-    return {&manager};
+    return {&manager, &celebrations};
 }
 
 } // namespace Stackfall

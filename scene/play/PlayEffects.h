@@ -18,6 +18,8 @@ struct GameContent;
 
 struct PlayEffects {
     GameEffectsManager* manager = nullptr;
+    // The fireworks and the words' spawn point hang from it: the layout moves and scales it.
+    Engine::SceneObject* celebrations = nullptr;
 
     // The red panel goes over `playCanvas`; the rest lives in the world.
     static PlayEffects Build(Engine::Scene& scene, const Content::GameContent& content,

@@ -159,6 +159,32 @@ PlayLayout PlayLayout::Compute(Vector2 screen, RectF safeArea, Vector2 pictureSi
     return layout;
 }
 
+PlayLayout::CelebrationSpot PlayLayout::CelebrationHome() const {
+    return {celebrationPoint, scale};
+}
+
+PlayLayout::CelebrationSpot PlayLayout::CelebrationClearOf(const RectF& dialog) const {
+    const RectF& safe = safeArea;
+    const float left = std::max(dialog.x, safe.x), right = std::min(dialog.x + dialog.w, safe.x + safe.w);
+    const float bottom = std::max(dialog.y, safe.y), top = std::min(dialog.y + dialog.h, safe.y + safe.h);
+    const RectF bands[] = {
+        {safe.x, top, safe.w, safe.y + safe.h - top},     // above
+        {safe.x, safe.y, safe.w, bottom - safe.y},        // below
+        {safe.x, safe.y, left - safe.x, safe.h},          // left
+        {right, safe.y, safe.x + safe.w - right, safe.h}, // right
+    };
+    CelebrationSpot best{celebrationPoint, 0};
+    for (const RectF& band : bands) {
+        if (band.w <= 0 || band.h <= 0)
+            continue;
+        const float fit = std::min({band.w / CelebrationSize.x, band.h / CelebrationSize.y, scale});
+        if (fit > best.scale)
+            best = {{band.x + band.w / 2, band.y + band.h / 2}, fit};
+    }
+    // A dialog over the whole safe area leaves no band: the celebration stays home, behind it.
+    return best.scale > 0 ? best : CelebrationHome();
+}
+
 float PlayLayout::CellSize() const {
     return board.w / static_cast<float>(GameController::BoardColumns);
 }

@@ -45,10 +45,24 @@ struct PlayLayout {
     // Where celebrations rise from: the upper middle of the board.
     Engine::Vector2 celebrationPoint;
 
+    // Room a celebration takes at the reference scale: a word popping up and rising, with the
+    // heart of its fireworks.
+    static constexpr Engine::Vector2 CelebrationSize{800, 420};
+    struct CelebrationSpot {
+        Engine::Vector2 point; // screen pixels
+        float scale = 1;       // screen pixels per reference pixel
+    };
+
     static PlayLayout Compute(Engine::Vector2 screen, Engine::RectF safeArea,
                               Engine::Vector2 pictureSize = ReferenceSize);
 
     float CellSize() const;
+    // Where celebrations play with nothing in the way: the board's upper middle, at its scale.
+    CelebrationSpot CelebrationHome() const;
+    // Where they play while a dialog covers `dialog` (screen pixels): the middle of the roomiest
+    // band of the safe area beside it (above, below, left or right), scaled down to fit there
+    // if need be.
+    CelebrationSpot CelebrationClearOf(const Engine::RectF& dialog) const;
 };
 
 } // namespace Stackfall

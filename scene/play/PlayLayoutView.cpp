@@ -19,8 +19,6 @@ using Engine::Vector3;
 namespace {
 // World units per reference pixel on the 1080 x 1920 screen (100 reference pixels a unit).
 constexpr float ReferenceUnitsPerPixel = 0.01f;
-// The words' spawn point, below the fireworks, in reference world units.
-constexpr float WordSpawnDrop = 0.5f;
 } // namespace
 
 void PlayLayoutView::Update() {
@@ -49,7 +47,7 @@ void PlayLayoutView::Apply() {
     if (boardView)
         boardView->screenPixelsPerUnit = _layout.scale;
     CoverWithBackground();
-    PlaceCelebrations();
+    PlaceCelebrations(_layout.CelebrationHome());
     // Places the canvases for the new screen now, so that what updates after this in the same
     // frame (the safe area, the board's touch steps, pointer hits) already sees the new layout.
     Engine::Ui::Canvas::UpdateAll(GetScene());
@@ -81,20 +79,30 @@ void PlayLayoutView::CoverWithBackground() const {
     object.localScale = {scale, scale, 1};
 }
 
-void PlayLayoutView::PlaceCelebrations() const {
+// The dialogs open and close in Update; their panels stand where the last layout pass put them.
+void PlayLayoutView::LateUpdate() {
+    if (!_laidOut)
+        return;
+    PlayLayout::CelebrationSpot spot = _layout.CelebrationHome();
+    for (const auto& ref : dialogs) {
+        const Engine::Ui::Rect* dialog = ref.Get();
+        if (dialog && dialog->Object().ActiveInHierarchy()) {
+            spot = _layout.CelebrationClearOf(dialog->ScreenRect());
+            break;
+        }
+    }
+    PlaceCelebrations(spot);
+}
+
+void PlayLayoutView::PlaceCelebrations(const PlayLayout::CelebrationSpot& spot) const {
+    if (!celebrations)
+        return;
     const Engine::CameraView view = Engine::Camera::ViewOf(GetScene());
     // Celebrations were drawn for the reference screen; they grow and shrink with the board.
-    const float scale = _layout.scale / view.PixelsPerUnit() / ReferenceUnitsPerPixel;
-    const Vector3 point = view.ScreenToWorldPoint(_layout.celebrationPoint);
-    if (fireworks) {
-        fireworks->SetWorldPosition({point.x, point.y, fireworks->WorldPosition().z});
-        fireworks->localScale = {scale, scale, 1};
-    }
-    if (wordSpawnPoint) {
-        wordSpawnPoint->SetWorldPosition(
-            {point.x, point.y - WordSpawnDrop * scale, wordSpawnPoint->WorldPosition().z});
-        wordSpawnPoint->localScale = {scale, scale, 1};
-    }
+    const float scale = spot.scale / view.PixelsPerUnit() / ReferenceUnitsPerPixel;
+    const Vector3 point = view.ScreenToWorldPoint(spot.point);
+    celebrations->SetWorldPosition({point.x, point.y, celebrations->WorldPosition().z});
+    celebrations->localScale = {scale, scale, 1};
 }
 
 } // namespace Stackfall

@@ -2,7 +2,8 @@
 // which the screen's size, its safe area or the background picture changed, it computes the
 // PlayLayout and moves the sections there before anything else of the screen updates, so no
 // frame is drawn with the layout of the old size. It also covers the screen with the background
-// and places the celebrations at the board, scaled with it.
+// and, every frame once the dialogs have had their say, places the celebrations: at the board,
+// scaled with it, or beside the dialog that is open.
 //
 // It sits on the play canvas (a canvas in screen pixels), created before every section. The
 // sections are children of the safe-area rectangle, each drawn at its reference size and
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "scene/play/PlayLayout.h"
@@ -41,12 +43,15 @@ public:
     Engine::SpriteRenderer* background = nullptr;
     // Told how large a block is drawn, for its touch steps.
     View::BoardView* boardView = nullptr;
-    // World objects that celebrations play at, with their scale: the fireworks at the board's
-    // upper middle, the words' spawn point half a unit (scaled) below it.
-    Engine::SceneObject* fireworks = nullptr;
-    Engine::SceneObject* wordSpawnPoint = nullptr;
+    // The world object the celebrations play under: moved and scaled to the board's upper
+    // middle, or clear of the dialog that is open.
+    Engine::SceneObject* celebrations = nullptr;
+    // The dialogs' panels; one that is active in the hierarchy is open. A dialog that is built
+    // again leaves its reference empty.
+    std::array<Engine::Ref<Engine::Ui::Rect>, 2> dialogs{};
 
     void Update() override;
+    void LateUpdate() override;
 
     // The layout in use (computed at the first update).
     const PlayLayout& Layout() const { return _layout; }
@@ -55,7 +60,7 @@ private:
     void Apply();
     void PlaceSection(Engine::Ui::Rect* section, const Engine::RectF& where) const;
     void CoverWithBackground() const;
-    void PlaceCelebrations() const;
+    void PlaceCelebrations(const PlayLayout::CelebrationSpot& spot) const;
 
     PlayLayout _layout;
     bool _laidOut = false;
