@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonInt32.h"
+#include "engine/storage/StoreFile.h"
+#include "engine/storage/StrictJson.h"
 #include "engine/storage/TextFile.h"
 
 #include <fmt/format.h>
@@ -49,6 +51,7 @@ void SaveManager::Awake() {
     _instance = this;
     Object().KeepAcrossScenes();
     saveFilePath = (Storage::DataFolder() / FileName).string();
+    Storage::StoreFile::RemoveStaleTemporaries(Storage::DataFolder(), FileName);
 }
 
 void SaveManager::OnDestroy() {
@@ -59,27 +62,37 @@ void SaveManager::OnDestroy() {
 void SaveManager::SaveLastGame(const std::optional<GameState>& state) {
     if (!state)
         return;
-    if (!Storage::WriteAllText(saveFilePath, ToJson(*state))) {
-        Log::Error("Error guardando el juego: {0}",
-                   fmt::format("could not replace {0}", saveFilePath));
-        return;
-    }
-    Log::Info("Juego guardado en: {0}", saveFilePath);
+    if (saveFilePath != _inspectedPath)
+        Inspect();
+    std::string error;
+    if (_unwritable)
+        error = "neither the saved game nor its fallback can be read, so neither is written over";
+    else if (Storage::WriteAllText(saveFilePath, ToJson(*state), &error))
+        return Log::Info("Juego guardado en: {0}", saveFilePath);
+    Log::Error("Error guardando el juego: {0}", fmt::format("{0} ({1})", saveFilePath, error));
 }
 
 std::optional<GameState> SaveManager::LoadLastGame() {
-    const auto read = Storage::ReadAllText(saveFilePath, MaxFileBytes);
-    if (read.status == Storage::ReadStatus::Missing)
-        return std::nullopt;
-    std::string error;
+    return Inspect();
+}
+
+std::optional<GameState> SaveManager::Inspect() {
     std::optional<GameState> state;
-    if (read.Ok())
-        state = FromJson(read.text, error);
-    else
-        error = fmt::format("{0}: {1}", saveFilePath, read.error);
-    if (!state)
-        Log::Error("Error cargando el juego: {0}", error);
-    return state;
+    const Storage::StoreFile::Check check = [&](const std::string& text) {
+        std::string error;
+        state = FromJson(text, error);
+        return state ? std::nullopt : std::optional<std::string>(error);
+    };
+    const auto outcome =
+        Storage::StoreFile::Read(saveFilePath, MaxFileBytes, check, "saved game");
+    if (!outcome.error.empty())
+        Log::Error("Error cargando el juego: {0}",
+                   fmt::format("{0}: {1}", saveFilePath, outcome.error));
+    _unwritable = outcome.writePath.empty();
+    if (!_unwritable)
+        saveFilePath = outcome.writePath.string();
+    _inspectedPath = saveFilePath;
+    return outcome.text ? state : std::nullopt;
 }
 
 void SaveManager::ClearSave() {
@@ -98,16 +111,16 @@ std::string SaveManager::ToJson(const GameState& state) {
 }
 
 std::optional<GameState> SaveManager::FromJson(std::string_view text, std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded())
-        return error = "the saved game is not JSON", std::nullopt;
-    if (!json.is_object())
+    const auto json = Storage::ParseStrictJson(text, error);
+    if (!json)
+        return error = "the saved game " + error, std::nullopt;
+    if (!json->is_object())
         return error = "the saved game is not a JSON object", std::nullopt;
     GameState state;
     for (const auto& member : Members) {
-        const auto it = json.find(member.name);
+        const auto it = json->find(member.name);
         // A missing member is refused rather than read as 0: no lives would mean game over.
-        if (it == json.end())
+        if (it == json->end())
             return error = fmt::format("the member \"{0}\" is missing", member.name), std::nullopt;
         const auto value = Storage::JsonInt32(*it);
         if (!value)
@@ -118,6 +131,8 @@ std::optional<GameState> SaveManager::FromJson(std::string_view text, std::strin
         else
             state.phase = PhaseFromNumber(*value);
     }
+    if (state.score < 0)
+        state.score = 0;
     return state;
 }
 

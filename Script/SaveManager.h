@@ -1,6 +1,11 @@
 // The saved-game store: owns "lastGame.json" in the data folder and saves, loads and deletes
 // the GameState in it. One live instance, shared through Instance(); a second store destroys
 // its own object.
+//
+// Nothing the store cannot read is written over (see Engine::Storage::StoreFile): a file that
+// is not a saved game is moved aside to a numbered lastGame.json.N.corrupt, and while the file
+// cannot be read at all, the store reads and saves lastGame.json.fallback instead
+// (saveFilePath then names it). The file is read once before the first save for this reason.
 #pragma once
 
 #include "Script/GameState.h"
@@ -32,15 +37,23 @@ public:
 
     // The file's text: the members in record order, indented, phase as its number.
     static std::string ToJson(const GameState& state);
-    // The record, or none with the reason in `error`. Every member must be there and be a
-    // 32-bit integer; other members are ignored; an unknown phase reads as Playing.
+    // The record, or none with the reason in `error`. Every member must be there, once, and be
+    // a 32-bit integer; other members are ignored; an unknown phase reads as Playing and a
+    // score below 0 as 0, as the game's score never goes below 0.
     static std::optional<GameState> FromJson(std::string_view text, std::string& error);
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Reads the file as the next start would, moving it aside or switching to the fallback.
+    std::optional<GameState> Inspect();
+
     static inline SaveManager* _instance = nullptr;
+    // The path that has been read: saves to any other are preceded by a read.
+    std::string _inspectedPath;
+    // Neither the file nor its fallback can be read: nothing is saved in this run.
+    bool _unwritable = false;
 };
 
 } // namespace Stackfall

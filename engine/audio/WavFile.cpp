@@ -48,26 +48,40 @@ std::vector<std::int16_t> Convert(const SDL_AudioSpec& wavFormat, const Uint8* d
     return samples;
 }
 
-} // namespace
-
-SoundClipPtr WavFile::Load(const std::string& path) {
-    if (!SizeAcceptable(path))
-        return nullptr;
+// Reads and frees `source`; `label` names the sound in the log.
+SoundClipPtr Read(SDL_RWops* source, const std::string& label, std::string clipName) {
     SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length) == nullptr) {
-        Log::Warning("Cannot read sound {}: {}", path, SDL_GetError());
+    if (source == nullptr || SDL_LoadWAV_RW(source, 1, &wavFormat, &data, &length) == nullptr) {
+        Log::Warning("Cannot read sound {}: {}", label, SDL_GetError());
         return nullptr;
     }
     auto samples = Convert(wavFormat, data, length);
     SDL_FreeWAV(data);
     if (samples.empty() && length > 0) {
-        Log::Warning("Cannot convert sound {}: {}", path, SDL_GetError());
+        Log::Warning("Cannot convert sound {}: {}", label, SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<SoundClip>(std::filesystem::path(path).stem().string(),
-                                       std::move(samples), SampleRate);
+    return std::make_shared<SoundClip>(std::move(clipName), std::move(samples),
+                                       WavFile::SampleRate);
+}
+
+} // namespace
+
+SoundClipPtr WavFile::Load(const std::string& path) {
+    if (!SizeAcceptable(path))
+        return nullptr;
+    return Read(SDL_RWFromFile(path.c_str(), "rb"), path,
+                std::filesystem::path(path).stem().string());
+}
+
+SoundClipPtr WavFile::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    if (bytes.size() > static_cast<std::size_t>(MaxFileBytes)) {
+        Log::Warning("Sound {} is too large ({} bytes)", name, bytes.size());
+        return nullptr;
+    }
+    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
 }
 
 } // namespace Engine

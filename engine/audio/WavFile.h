@@ -3,6 +3,8 @@
 
 #include "engine/audio/SoundClip.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -14,6 +16,9 @@ public:
 
     // The clip, or null (and a warning) when the file is missing, too large or not a WAV.
     static SoundClipPtr Load(const std::string& path);
+    // The same for the bytes of a WAV already in memory; `name` names the clip and the log
+    // lines.
+    static SoundClipPtr Decode(std::span<const std::uint8_t> bytes, const std::string& name);
 };
 
 } // namespace Engine

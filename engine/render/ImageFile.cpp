@@ -33,30 +33,39 @@ bool SizeAcceptable(const std::string& path) {
     return true;
 }
 
-} // namespace
-
-TexturePtr ImageFile::LoadPng(const std::string& path) {
-    EnsurePngSupport();
-    if (!SizeAcceptable(path))
-        return nullptr;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        Log::Warning("Cannot read image {}: {}", path, IMG_GetError());
-        return nullptr;
+// The width and height in the PNG header (the IHDR chunk, right after the signature), so that
+// a small file cannot make the decoder allocate a picture of gigabytes.
+bool HeaderSizeAcceptable(SDL_RWops* source, const std::string& label) {
+    constexpr Sint64 SizeOffset = 16; // signature (8), chunk length (4), chunk type (4)
+    std::uint8_t size[8] = {};
+    const Sint64 start = SDL_RWtell(source);
+    const bool read = SDL_RWseek(source, start + SizeOffset, RW_SEEK_SET) >= 0 &&
+                      SDL_RWread(source, size, 1, sizeof size) == sizeof size;
+    SDL_RWseek(source, start, RW_SEEK_SET);
+    if (!read) {
+        Log::Warning("Cannot read image {}: no PNG header", label);
+        return false;
     }
+    const auto BigEndian = [&](int at) {
+        return std::uint32_t(size[at]) << 24 | std::uint32_t(size[at + 1]) << 16 |
+               std::uint32_t(size[at + 2]) << 8 | std::uint32_t(size[at + 3]);
+    };
+    const std::uint32_t width = BigEndian(0), height = BigEndian(4);
+    if (width > std::uint32_t(ImageFile::MaxSide) || height > std::uint32_t(ImageFile::MaxSide)) {
+        Log::Warning("Image {} is too large ({} x {})", label, width, height);
+        return false;
+    }
+    return true;
+}
+
+TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string textureName) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        Log::Warning("Cannot convert image {}: {}", path, SDL_GetError());
+        Log::Warning("Cannot convert image {}: {}", label, SDL_GetError());
         return nullptr;
     }
-    if (rgba->w > MaxSide || rgba->h > MaxSide) {
-        Log::Warning("Image {} is too large ({} x {})", path, rgba->w, rgba->h);
-        SDL_FreeSurface(rgba);
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h,
-                                             std::filesystem::path(path).filename().string());
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(textureName));
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&texture->At(0, y),
@@ -66,6 +75,41 @@ TexturePtr ImageFile::LoadPng(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return texture;
+}
+
+// Reads and closes `source`; `label` names the picture in the log.
+TexturePtr Read(SDL_RWops* source, const std::string& label, std::string textureName) {
+    if (source == nullptr) {
+        Log::Warning("Cannot read image {}: {}", label, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* loaded = nullptr;
+    if (!IMG_isPNG(source))
+        Log::Warning("Cannot read image {}: not a PNG", label);
+    else if (HeaderSizeAcceptable(source, label) &&
+             (loaded = IMG_LoadPNG_RW(source)) == nullptr)
+        Log::Warning("Cannot read image {}: {}", label, IMG_GetError());
+    SDL_RWclose(source);
+    return loaded ? ToTexture(loaded, label, std::move(textureName)) : nullptr;
+}
+
+} // namespace
+
+TexturePtr ImageFile::LoadPng(const std::string& path) {
+    EnsurePngSupport();
+    if (!SizeAcceptable(path))
+        return nullptr;
+    return Read(SDL_RWFromFile(path.c_str(), "rb"), path,
+                std::filesystem::path(path).filename().string());
+}
+
+TexturePtr ImageFile::DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
+    EnsurePngSupport();
+    if (bytes.size() > static_cast<std::size_t>(MaxFileBytes)) {
+        Log::Warning("Image {} is too large ({} bytes)", name, bytes.size());
+        return nullptr;
+    }
+    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
 }
 
 bool ImageFile::SavePng(const Texture& texture, const std::string& path) {

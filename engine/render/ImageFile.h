@@ -3,15 +3,21 @@
 
 #include "engine/render/Texture.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace Engine {
 
 class ImageFile {
 public:
-    // The picture as RGBA8, or null (and a warning) when the file is missing, too large or
-    // not a readable image.
+    // The picture as RGBA8, or null (and a warning) when the file is missing, too large, not
+    // a PNG or not readable. Only PNG is read: the other decoders of the image library are
+    // no part of what the program takes from outside.
     static TexturePtr LoadPng(const std::string& path);
+    // The same for the bytes of a PNG already in memory; `name` names the texture and the log
+    // lines.
+    static TexturePtr DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
     // Writes the texture as PNG; false (and a warning) on failure.
     static bool SavePng(const Texture& texture, const std::string& path);
 

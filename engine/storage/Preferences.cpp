@@ -3,85 +3,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonInt32.h"
+#include "engine/storage/StoreFile.h"
+#include "engine/storage/StrictJson.h"
 #include "engine/storage/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <map>
-#include <variant>
 
 namespace Engine::Storage {
 namespace {
 
-using Value = std::variant<std::int32_t, std::string>;
+using Value = Preferences::Value;
+using Values = Preferences::Values;
 
 struct Store {
     std::optional<std::filesystem::path> file;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     bool dirty = false;
+    bool unwritable = false; // neither the file nor its fallback could be read
 };
 
 Store& Current() {
     static Store store;
     return store;
-}
-
-// The parsed values, or the reason the text is not a store.
-std::variant<std::map<std::string, Value, std::less<>>, std::string>
-Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded())
-        return std::string("not JSON");
-    if (!json.is_object())
-        return std::string("not a JSON object");
-    std::map<std::string, Value, std::less<>> values;
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else if (const auto number = JsonInt32(value)) {
-            values.emplace(key, *number);
-        } else {
-            return "the value of \"" + key + "\" is neither a 32-bit integer nor a text";
-        }
-    }
-    return values;
-}
-
-void MoveAside(const std::filesystem::path& file, const std::string& reason) {
-    auto aside = file;
-    aside += std::string(Preferences::CorruptSuffix);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec)
-        Log::Error("❌ Preference file {0} is unusable ({1}) and could not be moved aside: {2}",
-                   file.string(), reason, ec.message());
-    else
-        Log::Error("❌ Preference file {0} is unusable ({1}); moved aside to {2}, starting empty",
-                   file.string(), reason, aside.string());
-}
-
-std::map<std::string, Value, std::less<>> Load(const std::filesystem::path& file) {
-    const ReadResult read = ReadAllText(file, Preferences::MaxFileBytes);
-    switch (read.status) {
-    case ReadStatus::Missing:
-        return {};
-    case ReadStatus::TooLarge:
-        MoveAside(file, read.error);
-        return {};
-    case ReadStatus::Failed:
-        // Not known to be bad, only unreadable now: leave it where it is.
-        Log::Error("❌ Could not read preference file {0}: {1}; starting empty", file.string(),
-                   read.error);
-        return {};
-    case ReadStatus::Ok:
-        break;
-    }
-    auto parsed = Parse(read.text);
-    if (auto* reason = std::get_if<std::string>(&parsed)) {
-        MoveAside(file, *reason);
-        return {};
-    }
-    return std::move(std::get<0>(parsed));
 }
 
 template <typename T> const T* Find(std::string_view key) {
@@ -100,7 +44,33 @@ void Put(std::string_view key, Value value) {
     store.dirty = true;
 }
 
-std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
+} // namespace
+
+std::optional<Values> Preferences::Parse(std::string_view text, std::string& error) {
+    const auto json = ParseStrictJson(text, error);
+    if (!json) {
+        error = "the text " + error;
+        return std::nullopt;
+    }
+    if (!json->is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : json->items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (const auto number = JsonInt32(value)) {
+            values.emplace(key, *number);
+        } else {
+            error = "the value of \"" + key + "\" is neither a 32-bit integer nor a text";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::string Preferences::Serialize(const Values& values) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : values)
         std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
@@ -108,13 +78,26 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-} // namespace
-
 void Preferences::UseFolder(const std::filesystem::path& folder) {
+    StoreFile::RemoveStaleTemporaries(folder, FileName);
     auto& store = Current();
     store = Store{};
-    store.file = folder / FileName;
-    store.values = Load(*store.file);
+    Values values;
+    const StoreFile::Check check = [&](const std::string& text) -> std::optional<std::string> {
+        std::string reason;
+        auto parsed = Parse(text, reason);
+        if (!parsed)
+            return reason;
+        values = std::move(*parsed);
+        return std::nullopt;
+    };
+    auto outcome = StoreFile::Read(folder / FileName, MaxFileBytes, check, "preference file");
+    if (outcome.text)
+        store.values = std::move(values);
+    if (outcome.writePath.empty())
+        store.unwritable = true;
+    else
+        store.file = std::move(outcome.writePath);
 }
 
 void Preferences::UseMemory() {
@@ -160,6 +143,10 @@ bool Preferences::Flush() {
     auto& store = Current();
     if (!store.dirty)
         return true;
+    if (store.unwritable) {
+        Log::Error("❌ Preferences not saved: no preference file can be used in this run");
+        return false;
+    }
     if (!store.file) {
         store.dirty = false;
         return true;

@@ -3,34 +3,43 @@
 // config folder; a test installs a private one in a temporary folder. Before any folder is
 // installed the store lives in memory only.
 //
-// A file that is larger than 64 KiB, is not JSON, or is not an object of 32-bit integers and
-// texts is logged as an error and moved aside to preferences.json.corrupt, and the store
-// starts empty. A value of the other kind under a key reads as absent (the default).
+// A file that is larger than 64 KiB, is not JSON (or names a key twice), or is not an object of
+// 32-bit integers and texts is logged and moved aside to a numbered preferences.json.N.corrupt,
+// and the store starts empty; a file that cannot be read is left as it is and the store uses
+// preferences.json.fallback for this run (see StoreFile). A value of the other kind under a
+// key reads as absent (the default).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Engine::Storage {
 
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
-    static constexpr std::string_view CorruptSuffix = ".corrupt";
     static constexpr std::size_t MaxFileBytes = 64 * 1024;
+
+    using Value = std::variant<std::int32_t, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     Preferences() = delete;
 
-    // Installs the store kept in folder/preferences.json and loads it. Changes of the previous
-    // store that were not flushed are dropped.
+    // Installs the store kept in folder/preferences.json and loads it, after removing what an
+    // interrupted flush left there. Changes of the previous store that were not flushed are
+    // dropped.
     static void UseFolder(const std::filesystem::path& folder);
     // Installs an empty store that is never written to disk.
     static void UseMemory();
-    // The file behind the store, or nullopt for a memory-only store.
+    // The file the store writes, or nullopt for a memory-only store (or when neither the file
+    // nor its fallback can be read).
     static std::optional<std::filesystem::path> FilePath();
 
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
@@ -45,6 +54,11 @@ public:
     // the file could not be replaced, or when the store has grown past MaxFileBytes, which
     // the next start would reject; the changes stay in memory either way.
     static bool Flush();
+
+    // The values in a preference file's text, or nullopt with the reason in `error`.
+    static std::optional<Values> Parse(std::string_view text, std::string& error);
+    // The file's text for `values`: an indented JSON object, keys in order.
+    static std::string Serialize(const Values& values);
 };
 
 } // namespace Engine::Storage

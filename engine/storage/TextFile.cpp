@@ -1,31 +1,40 @@
-// TextFile: bounded reads and atomic replacement on POSIX.
+// TextFile: bounded reads and atomic replacement on POSIX, through FileOperations.
 #include "engine/storage/TextFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileOperations.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 namespace Engine::Storage {
 namespace {
 
-std::string ErrnoText() {
-    return std::strerror(errno);
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+std::string StepError(FileStep step) {
+    return std::string(FileStepName(step)) + ": " + std::strerror(errno);
 }
 
-bool WriteFully(int fd, std::string_view text) {
+// The hidden temporary name next to the target, so that the rename stays in one file system.
+std::string TemporaryName(std::string_view fileName) {
+    std::string name(".");
+    name.append(fileName).append(TemporarySuffix);
+    return name;
+}
+
+bool WriteFully(FileOperations& files, int fd, std::string_view text) {
     const char* data = text.data();
     std::size_t left = text.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = files.Write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -37,19 +46,80 @@ bool WriteFully(int fd, std::string_view text) {
     return true;
 }
 
-// Makes the rename itself durable.
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+// Writes, syncs and closes `fd`; on failure the step's error, with the file closed anyway.
+std::string FillTemporary(FileOperations& files, int fd, std::string_view text) {
+    std::string error;
+    if (!WriteFully(files, fd, text))
+        error = StepError(FileStep::Write);
+    else if (files.Fsync(fd) != 0)
+        error = StepError(FileStep::Fsync);
+    if (!error.empty()) {
+        files.Close(fd);
+        return error;
+    }
+    if (files.Close(fd) != 0)
+        return StepError(FileStep::Close);
+    return {};
 }
 
-bool Fail(const std::filesystem::path& path, std::string_view step, const std::string& why) {
-    Log::Error("❌ Could not write {0} ({1}: {2})", path.string(), step, why);
-    return false;
+// Replaces `path` by a file holding `text`; the failing step and its reason, or empty.
+std::string Replace(const std::filesystem::path& path, std::string_view text) {
+    const auto folder =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return "create folder: " + ec.message();
+
+    FileOperations& files = FileOperations::Current();
+    std::string temporary = (folder / TemporaryName(path.filename().string())).string();
+    const int fd = files.CreateTemporary(temporary.data());
+    if (fd < 0)
+        return StepError(FileStep::Open);
+    std::string error = FillTemporary(files, fd, text);
+    if (error.empty() && files.Rename(temporary.c_str(), path.c_str()) != 0)
+        error = StepError(FileStep::Rename);
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    if (files.FsyncFolder(folder.c_str()) != 0)
+        return StepError(FileStep::FolderFsync);
+    return {};
+}
+
+// Reads at most one byte past `maxBytes`, so that a file that grows meanwhile is still caught.
+ReadResult ReadOpen(FileOperations& files, int fd, std::size_t maxBytes) {
+    ReadResult result;
+    std::vector<char> chunk(std::size_t{64} * 1024);
+    while (result.text.size() <= maxBytes) {
+        const ssize_t got = files.Read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.error = StepError(FileStep::Read);
+            return result;
+        }
+        if (got == 0)
+            break;
+        result.text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    if (result.text.size() > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        result.text.clear();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+bool IsTemporaryOf(const std::string& candidate, const std::string& prefix) {
+    const std::size_t random = TemporarySuffix.size() - 1; // the X's
+    if (candidate.size() != prefix.size() + random || !candidate.starts_with(prefix))
+        return false;
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       candidate.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 } // namespace
@@ -68,63 +138,28 @@ ReadResult ReadAllText(const std::filesystem::path& relativeOrAbsolute, std::siz
         result.error = "not a regular file";
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = ErrnoText();
+    FileOperations& files = FileOperations::Current();
+    const int fd = files.OpenForReading(path.c_str());
+    if (fd < 0) {
+        result.error = StepError(FileStep::Open);
         return result;
     }
-    // Read at most one byte past the bound, so a file that grows meanwhile is still caught.
-    std::string text;
-    std::vector<char> chunk(std::size_t{64} * 1024);
-    while (in && text.size() <= maxBytes) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() > maxBytes) {
-        result.status = ReadStatus::TooLarge;
-        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-        return result;
-    }
-    if (in.bad()) {
-        result.error = "read error";
-        return result;
-    }
-    result.status = ReadStatus::Ok;
-    result.text = std::move(text);
+    result = ReadOpen(files, fd, maxBytes);
+    files.Close(fd);
     return result;
 }
 
-bool WriteAllText(const std::filesystem::path& relativeOrAbsolute, std::string_view text) {
+bool WriteAllText(const std::filesystem::path& relativeOrAbsolute, std::string_view text,
+                  std::string* error) {
     const auto path = ResolveInDataFolder(relativeOrAbsolute);
-    const auto folder =
-        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return Fail(path, "create folder", ec.message());
-
-    // A hidden name next to the target, so the rename stays within one file system.
-    std::string hiddenName(".");
-    hiddenName.append(path.filename().string()).append(".XXXXXX");
-    std::string temporary = (folder / hiddenName).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return Fail(path, "create temporary file", ErrnoText());
-    const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        return Fail(path, "write", written ? ErrnoText() : writeError);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string why = ErrnoText();
-        ::unlink(temporary.c_str());
-        return Fail(path, "rename", why);
-    }
-    if (!SyncFolder(folder))
-        Log::Warning("⚠ Could not sync folder {0}: {1}", folder.string(), ErrnoText());
-    return true;
+    const std::string failure = Replace(path, text);
+    if (failure.empty())
+        return true;
+    if (error)
+        *error = failure;
+    else
+        Log::Error("❌ Could not write {0} ({1})", path.string(), failure);
+    return false;
 }
 
 bool Delete(const std::filesystem::path& relativeOrAbsolute) {
@@ -141,6 +176,27 @@ bool Delete(const std::filesystem::path& relativeOrAbsolute) {
 bool Exists(const std::filesystem::path& relativeOrAbsolute) {
     std::error_code ec;
     return std::filesystem::exists(ResolveInDataFolder(relativeOrAbsolute), ec);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName) {
+    const std::string name = TemporaryName(fileName);
+    const std::string prefix = name.substr(0, name.size() - (TemporarySuffix.size() - 1));
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        std::error_code typeError;
+        if (!IsTemporaryOf(candidate, prefix) || !it->is_regular_file(typeError))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+            Log::Info("ℹ Removed {0}, left by a save that was interrupted",
+                      it->path().string());
+        }
+    }
+    return removed;
 }
 
 } // namespace Engine::Storage

@@ -1,7 +1,8 @@
 // Whole-file text I/O in the data folder. Reads are bounded; writes replace the file
 // atomically (temporary file in the same folder, fsync, rename, fsync of the folder), so a
-// crash leaves the old or the new file, never a torn one. Failures are logged and reported
-// through the result; nothing throws.
+// crash leaves the old or the new file, never a torn one. Failures name the step that failed
+// ("fsync: No space left on device"); nothing throws. The system calls go through
+// FileOperations, so a test can make any step fail.
 #pragma once
 
 #include <cstddef>
@@ -25,10 +26,17 @@ struct ReadResult {
 // A relative path names a file in the data folder.
 ReadResult ReadAllText(const std::filesystem::path& path,
                        std::size_t maxBytes = DefaultMaxTextBytes);
-// Creates the folder when needed. Returns false (and logs) on failure; the old file is intact.
-bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+// Creates the folder when needed. On failure the old file is intact (unless only the folder
+// fsync failed: the new file is then in place but perhaps not yet durable) and the result is
+// false; the failing step and its reason go to `error` when given, else to the log.
+bool WriteAllText(const std::filesystem::path& path, std::string_view text,
+                  std::string* error = nullptr);
 // True when the file is gone afterwards (also when it never existed).
 bool Delete(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
+
+// Removes what an interrupted WriteAllText of `fileName` left in `folder` (its hidden
+// temporary files, ".NAME.XXXXXX"), and nothing else. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName);
 
 } // namespace Engine::Storage

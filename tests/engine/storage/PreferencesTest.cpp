@@ -84,11 +84,12 @@ TEST(Preferences, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
         R"({"a": 2147483648})",
         R"({"a": -2147483649})",
         "\xff\xfe{}",
+        R"({"a": 1, "a": 2})",
     };
     for (const auto& contents : cases) {
         TemporaryStorage storage;
         const auto file = storage.Folder() / "preferences.json";
-        const auto aside = storage.Folder() / "preferences.json.corrupt";
+        const auto aside = storage.Folder() / "preferences.json.1.corrupt";
         WriteRaw(file, contents);
         Engine::Log::ClearCaptured();
         storage.Restart();
@@ -107,24 +108,28 @@ TEST(Preferences, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST(Preferences, FlushFailuresAreReportedAndKeepTheValues) {
+TEST(Preferences, AnUnreadableFileIsLeftAsItIsAndTheFallbackKeepsTheValues) {
     TemporaryStorage storage;
-    // A folder where the file should be: unreadable, not moved aside, and not replaceable.
-    std::filesystem::create_directory(storage.Folder() / "preferences.json");
+    // A folder where the file should be: it cannot be read, moved aside or replaced.
+    const auto file = storage.Folder() / "preferences.json";
+    std::filesystem::create_directory(file);
+    std::ofstream(file / "inside") << "kept";
     Engine::Log::ClearCaptured();
     storage.Restart();
-    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Error, "Could not read preference file"));
+    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Warning, "preferences.json cannot be read"));
+    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Warning, "preferences.json.fallback instead"));
     Preferences::SetInt("kept", 4);
-    EXPECT_FALSE(Preferences::Flush());
-    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Error, "Could not write"));
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(ReadRaw(file / "inside"), "kept");
+    storage.Restart();
     EXPECT_EQ(Preferences::GetInt("kept"), 4);
-    EXPECT_EQ(FilesIn(storage.Folder()), 1u);
+}
 
-    // A store that has grown past what a start would accept is not written.
-    TemporaryStorage other;
+TEST(Preferences, AStoreTooLargeForTheNextStartIsNotWritten) {
+    TemporaryStorage storage;
     Preferences::SetString("big", std::string(Preferences::MaxFileBytes, 'x'));
     EXPECT_FALSE(Preferences::Flush());
-    EXPECT_FALSE(std::filesystem::exists(other.Folder() / "preferences.json"));
+    EXPECT_FALSE(std::filesystem::exists(storage.Folder() / "preferences.json"));
     Preferences::DeleteKey("big");
     EXPECT_TRUE(Preferences::Flush());
 }
