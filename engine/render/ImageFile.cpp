@@ -8,7 +8,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -33,29 +36,42 @@ bool SizeAcceptable(const std::string& path) {
     return true;
 }
 
-// The width and height in the PNG header (the IHDR chunk, right after the signature), so that
-// a small file cannot make the decoder allocate a picture of gigabytes.
-bool HeaderSizeAcceptable(SDL_RWops* source, const std::string& label) {
-    constexpr Sint64 SizeOffset = 16; // signature (8), chunk length (4), chunk type (4)
-    std::uint8_t size[8] = {};
-    const Sint64 start = SDL_RWtell(source);
-    const bool read = SDL_RWseek(source, start + SizeOffset, RW_SEEK_SET) >= 0 &&
-                      SDL_RWread(source, size, 1, sizeof size) == sizeof size;
-    SDL_RWseek(source, start, RW_SEEK_SET);
-    if (!read) {
-        Log::Warning("Cannot read image {}: no PNG header", label);
-        return false;
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+           std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
+}
+
+bool IsChunk(std::span<const std::uint8_t> bytes, std::size_t at, const char (&type)[5]) {
+    return std::memcmp(&bytes[at + 4], type, 4) == 0;
+}
+
+// Why the bytes may not go to the decoder, or empty. The decoder believes every chunk length
+// and reads on past the end of the data (and then keeps reading stale bytes, for ever), so
+// every chunk must lie inside the bytes, up to IEND; and the picture's size is taken from the
+// header before the decoder allocates it.
+std::string PngProblem(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr std::size_t ChunkFrame = 12; // length, type and CRC around the data
+    constexpr std::size_t HeaderLength = 13;
+    if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, 8) != 0)
+        return "not a PNG";
+    std::size_t at = sizeof Signature;
+    if (bytes.size() < at + ChunkFrame + HeaderLength || BigEndian32(bytes, at) != HeaderLength ||
+        !IsChunk(bytes, at, "IHDR"))
+        return "no PNG header";
+    const std::uint32_t width = BigEndian32(bytes, at + 8), height = BigEndian32(bytes, at + 12);
+    if (width > std::uint32_t(ImageFile::MaxSide) || height > std::uint32_t(ImageFile::MaxSide) ||
+        std::uint64_t(width) * height > std::uint64_t(ImageFile::MaxPixels))
+        return fmt::format("too large ({} x {})", width, height);
+    while (at + ChunkFrame <= bytes.size()) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - ChunkFrame)
+            return "a chunk runs past the end of the file";
+        if (IsChunk(bytes, at, "IEND"))
+            return {};
+        at += ChunkFrame + length;
     }
-    const auto BigEndian = [&](int at) {
-        return std::uint32_t(size[at]) << 24 | std::uint32_t(size[at + 1]) << 16 |
-               std::uint32_t(size[at + 2]) << 8 | std::uint32_t(size[at + 3]);
-    };
-    const std::uint32_t width = BigEndian(0), height = BigEndian(4);
-    if (width > std::uint32_t(ImageFile::MaxSide) || height > std::uint32_t(ImageFile::MaxSide)) {
-        Log::Warning("Image {} is too large ({} x {})", label, width, height);
-        return false;
-    }
-    return true;
+    return "cut short before its end";
 }
 
 TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string textureName) {
@@ -77,39 +93,47 @@ TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string 
     return texture;
 }
 
-// Reads and closes `source`; `label` names the picture in the log.
-TexturePtr Read(SDL_RWops* source, const std::string& label, std::string textureName) {
-    if (source == nullptr) {
-        Log::Warning("Cannot read image {}: {}", label, SDL_GetError());
-        return nullptr;
-    }
-    SDL_Surface* loaded = nullptr;
-    if (!IMG_isPNG(source))
-        Log::Warning("Cannot read image {}: not a PNG", label);
-    else if (HeaderSizeAcceptable(source, label) &&
-             (loaded = IMG_LoadPNG_RW(source)) == nullptr)
-        Log::Warning("Cannot read image {}: {}", label, IMG_GetError());
-    SDL_RWclose(source);
-    return loaded ? ToTexture(loaded, label, std::move(textureName)) : nullptr;
-}
-
 } // namespace
 
 TexturePtr ImageFile::LoadPng(const std::string& path) {
-    EnsurePngSupport();
     if (!SizeAcceptable(path))
         return nullptr;
-    return Read(SDL_RWFromFile(path.c_str(), "rb"), path,
-                std::filesystem::path(path).filename().string());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) {
+        Log::Warning("Cannot read image {}: read error", path);
+        return nullptr;
+    }
+    return Decode(bytes, path, std::filesystem::path(path).filename().string());
 }
 
 TexturePtr ImageFile::DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
-    EnsurePngSupport();
     if (bytes.size() > static_cast<std::size_t>(MaxFileBytes)) {
         Log::Warning("Image {} is too large ({} bytes)", name, bytes.size());
         return nullptr;
     }
-    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, name);
+    return Decode(bytes, name, name);
+}
+
+TexturePtr ImageFile::Decode(std::span<const std::uint8_t> bytes, const std::string& label,
+                             std::string textureName) {
+    EnsurePngSupport();
+    if (const std::string problem = PngProblem(bytes); !problem.empty()) {
+        if (problem.starts_with("too large"))
+            Log::Warning("Image {} is {}", label, problem);
+        else
+            Log::Warning("Cannot read image {}: {}", label, problem);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source)
+        SDL_RWclose(source);
+    if (loaded == nullptr) {
+        Log::Warning("Cannot read image {}: {}", label, IMG_GetError());
+        return nullptr;
+    }
+    return ToTexture(loaded, label, std::move(textureName));
 }
 
 bool ImageFile::SavePng(const Texture& texture, const std::string& path) {

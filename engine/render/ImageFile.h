@@ -23,6 +23,12 @@ public:
 
     static constexpr long long MaxFileBytes = 64LL * 1024 * 1024;
     static constexpr int MaxSide = 16384;
+    // 64 MiB as RGBA8; art for a phone screen is a small part of this.
+    static constexpr long long MaxPixels = 4096LL * 4096;
+
+private:
+    static TexturePtr Decode(std::span<const std::uint8_t> bytes, const std::string& label,
+                             std::string textureName);
 };
 
 } // namespace Engine

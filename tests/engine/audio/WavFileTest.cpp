@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -79,16 +82,44 @@ TEST(WavFile, ConvertsToMono16BitAt44100) {
     }
 }
 
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(WavFile, UnreadableFilesGiveNullAndAWarning) {
-    const auto garbage = std::filesystem::temp_directory_path() /
-                         ("stackfall-test-garbage-" + std::to_string(getpid()) + ".wav");
-    std::ofstream(garbage) << "RIFF nonsense";
-    for (const auto& path : {garbage, garbage.parent_path() / "stackfall-missing.wav"}) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("stackfall-test-bad-" + std::to_string(getpid()) + ".wav");
+    WriteWav(path, 1, 1, 16, 2000, {0}); // one sample a second: 44100 times longer once converted
+    const std::string slow = FileText(path);
+    WriteWav(path, 1, 8000, 16, 4, {0});
+    std::string overlong = FileText(path);
+    overlong[40] = '\x7F'; // the data chunk's length: more than the file holds
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"text", "RIFF nonsense", "not a WAV file"},
+        {"a chunk longer than the file", overlong, "a chunk runs past the end of the file"},
+        {"a rate that makes it too long", slow, "1 Hz makes it too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary) << c.bytes;
         Log::ClearCaptured();
         EXPECT_EQ(WavFile::Load(path.string()), nullptr);
-        EXPECT_TRUE(Log::Contains(LogLevel::Warning, path.string()));
+        EXPECT_TRUE(Log::Contains(LogLevel::Warning, path.string() + ": " + c.reason));
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(WavFile::Decode(bytes, "memory"), nullptr);
     }
-    std::filesystem::remove(garbage);
+    std::filesystem::remove(path);
+
+    const auto missing = path.parent_path() / "stackfall-missing.wav";
+    Log::ClearCaptured();
+    EXPECT_EQ(WavFile::Load(missing.string()), nullptr);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, missing.string()));
 }
 
 TEST(AudioService, SilentByDefaultAndRestoredByInstallingNull) {

@@ -49,6 +49,8 @@ TEST(ImageFile, UnreadableFilesGiveNullAndAWarning) {
     auto huge = Bytes(png);
     huge[18] = 0x4E; // the width, big-endian at bytes 16-19, becomes 0x4E20: 20000
     huge[19] = 0x20;
+    auto overlong = Bytes(png);
+    overlong[33] = 0x7F; // the length of the chunk after the header: far past the end
     const auto bmp = TempPath("picture.bmp");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(SDL_SaveBMP(surface, bmp.string().c_str()), 0);
@@ -64,6 +66,8 @@ TEST(ImageFile, UnreadableFilesGiveNullAndAWarning) {
         {"a picture of another format", Bytes(bmp), "not a PNG"},
         {"a header wider than the largest side", huge, "too large (20000 x 1)"},
         {"a cut header", {huge.begin(), huge.begin() + 20}, "no PNG header"},
+        {"a chunk longer than the file", overlong, "a chunk runs past the end of the file"},
+        {"no end", {overlong.begin(), overlong.begin() + 33}, "cut short before its end"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
