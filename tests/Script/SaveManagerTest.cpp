@@ -5,12 +5,15 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/TextFile.h"
 #include "engine/testing/FakeBackend.h"
+#include "support/FaultyFileOperations.h"
 #include "support/TemporaryStorage.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -87,6 +90,13 @@ TEST_F(SaveManagerTest, ReadableFilesLoadAsTheRecord) {
          "\t{ \"phase\" : 2 ,\r\n \"extra\": \"x\", \"lives\":0, \"levelLines\":-3, "
          "\"score\":2147483647, \"linesAtLastLevelComplete\":-2147483648 }\n",
          GameState(2147483647, -3, 0, -2147483648, GamePhase::WatchingAd)},
+        {"a byte-order mark, as an editor may add",
+         "\xEF\xBB\xBF{\"score\":5,\"levelLines\":6,\"lives\":1,\"linesAtLastLevelComplete\":0,"
+         "\"phase\":1}",
+         GameState(5, 6, 1, 0, GamePhase::GameOver)},
+        {"a score below 0 reads as 0, the lowest the game reaches",
+         R"({"score":-5,"levelLines":6,"lives":1,"linesAtLastLevelComplete":0,"phase":0})",
+         GameState(0, 6, 1, 0, GamePhase::Playing)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +144,14 @@ TEST_F(SaveManagerTest, BadFilesAreLoggedAndLoadAsNothing) {
         {"lives below 32 bits",
          R"({"score":1,"levelLines":2,"lives":-2147483649,"linesAtLastLevelComplete":0,"phase":0})",
          "\"lives\" is not a 32-bit integer"},
+        {"a member twice",
+         R"({"score":1,"levelLines":2,"lives":3,"lives":0,"linesAtLastLevelComplete":0,"phase":0})",
+         "has the member \"lives\" twice"},
+        {"a member twice in a nested object",
+         R"({"score":1,"levelLines":2,"lives":3,"linesAtLastLevelComplete":0,"phase":0,)"
+         R"("x":[{"a":1,"a":2}]})",
+         "has the member \"a\" twice"},
+        {"a UTF-16 byte-order mark", "\xFF\xFE{}", "not JSON"},
         {"phase far outside 32 bits",
          R"({"score":1,"levelLines":2,"lives":3,"linesAtLastLevelComplete":0,"phase":1e30})",
          "\"phase\" is not a 32-bit integer"},
@@ -150,10 +168,97 @@ TEST_F(SaveManagerTest, BadFilesAreLoggedAndLoadAsNothing) {
     }
 }
 
-TEST_F(SaveManagerTest, AFolderInPlaceOfTheFileIsLoggedAsUnreadable) {
-    std::filesystem::create_directory(FilePath());
+TEST_F(SaveManagerTest, ABadFileIsKeptInNumberedCopiesBeforeAnythingIsSaved) {
+    // The program's first start on a bad file, as a player would meet it.
+    WriteFile("hello");
     EXPECT_EQ(store.LoadLastGame(), std::nullopt);
+    const auto copy = [&](int n) {
+        return storage.Folder() / ("lastGame.json." + std::to_string(n) + ".corrupt");
+    };
+    EXPECT_EQ(Engine::Storage::ReadAllText(copy(1)).text, "hello");
     EXPECT_TRUE(Log::Contains(Engine::LogLevel::Error, "Error cargando el juego: "));
+    EXPECT_TRUE(Log::Contains(Engine::LogLevel::Error, "it is kept as " + copy(1).string()));
+
+    // Each later bad file takes the next number; past three, the oldest copy goes.
+    for (const char* text : {"second", "third", "fourth"}) {
+        store.SaveLastGame(GameState(1, 1, 1, 0, GamePhase::Playing));
+        WriteFile(text);
+        EXPECT_EQ(store.LoadLastGame(), std::nullopt);
+    }
+    EXPECT_EQ(Engine::Storage::ReadAllText(copy(1)).text, "second");
+    EXPECT_EQ(Engine::Storage::ReadAllText(copy(2)).text, "third");
+    EXPECT_EQ(Engine::Storage::ReadAllText(copy(3)).text, "fourth");
+    EXPECT_FALSE(std::filesystem::exists(FilePath()));
+}
+
+TEST_F(SaveManagerTest, AFileThatCannotBeReadIsLeftAndTheGameIsSavedBesideIt) {
+    const GameState old(700, 30, 1, 0, GamePhase::Playing);
+    const std::string oldText = SaveManager::ToJson(old);
+    const auto fallback = storage.Folder() / "lastGame.json.fallback";
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> check; // the file is as it was
+    };
+    Stackfall::Testing::FaultyFileOperations faults;
+    const Case cases[] = {
+        {"an I/O error",
+         [&] {
+             WriteFile(oldText);
+             faults.Fail(Engine::Storage::FileStep::Read, EIO, false);
+         },
+         [&] { EXPECT_EQ(ReadFile(), oldText); }},
+        {"a folder in its place", [&] { std::filesystem::create_directory(FilePath()); },
+         [&] { EXPECT_TRUE(std::filesystem::is_directory(FilePath())); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(FilePath());
+        std::filesystem::remove(fallback);
+        store.saveFilePath = FilePath().string();
+        c.breakIt();
+        Log::ClearCaptured();
+        EXPECT_EQ(store.LoadLastGame(), std::nullopt);
+        EXPECT_TRUE(Log::Contains(Engine::LogLevel::Error, "Error cargando el juego: "));
+        EXPECT_TRUE(Log::Contains(Engine::LogLevel::Warning,
+                                  "this run reads and saves " + fallback.string()));
+        const GameState now(20, 2, 3, 0, GamePhase::Playing);
+        store.SaveLastGame(now);
+        c.check();
+        EXPECT_EQ(Engine::Storage::ReadAllText(fallback).text, SaveManager::ToJson(now));
+        EXPECT_TRUE(
+            Log::Contains(Engine::LogLevel::Info, "Juego guardado en: " + fallback.string()));
+
+        // The next start, with the file still unreadable, goes on with the game saved beside it.
+        store.saveFilePath = FilePath().string();
+        if (std::filesystem::is_regular_file(FilePath()))
+            faults.Fail(Engine::Storage::FileStep::Read, EIO, false);
+        EXPECT_EQ(store.LoadLastGame(), now);
+    }
+}
+
+TEST_F(SaveManagerTest, AStartRemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
+    const char* stale[] = {".lastGame.json.AbC123", ".preferences.json.x1Y2z3",
+                           ".lastGame.json.fallback.QwErTy"};
+    const char* kept[] = {".lastGame.json.AbC12", ".lastGame.json.AbC1234",
+                          "lastGame.json.AbC123", ".other.json.AbC123",
+                          ".lastGame.json.Ab-123", ".lastGame.jsonAbC1234"};
+    for (const char* name : stale)
+        std::ofstream(storage.Folder() / name) << "torn";
+    for (const char* name : kept)
+        std::ofstream(storage.Folder() / name) << "not ours";
+    std::filesystem::create_directory(storage.Folder() / ".lastGame.json.Dir123");
+
+    storage.Restart(); // the preferences' part of a start
+    Engine::Destroy(store.Object());
+    scene.Frame();
+    scene.CreateObject("SaveManager").AddComponent<SaveManager>(); // the saved game's part
+
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(storage.Folder() / name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(storage.Folder() / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(storage.Folder() / ".lastGame.json.Dir123"));
 }
 
 TEST_F(SaveManagerTest, NothingToLoadOrSaveLogsNothing) {
