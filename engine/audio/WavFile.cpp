@@ -58,7 +58,8 @@ std::vector<std::int16_t> Convert(const SDL_AudioSpec& wavFormat, const Uint8* d
     }
     const auto count = static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t);
     samples.resize(count);
-    std::memcpy(samples.data(), buffer.data(), count * sizeof(std::int16_t));
+    if (count > 0) // a clip of less than one sample converts to none
+        std::memcpy(samples.data(), buffer.data(), count * sizeof(std::int16_t));
     return samples;
 }
 
@@ -124,7 +125,8 @@ SoundClipPtr WavFile::Decode(std::span<const std::uint8_t> bytes, const std::str
     auto samples = Convert(wavFormat, data, length, error);
     SDL_FreeWAV(data);
     if (samples.empty() && length > 0) {
-        Log::Warning("Cannot convert sound {}: {}", label, error);
+        Log::Warning("Cannot convert sound {}: {}", label,
+                     error.empty() ? "it converts to no sound at all" : error);
         return nullptr;
     }
     return std::make_shared<SoundClip>(std::move(clipName), std::move(samples), SampleRate);

@@ -92,6 +92,8 @@ TEST(WavFile, UnreadableFilesGiveNullAndAWarning) {
                       ("stackfall-test-bad-" + std::to_string(getpid()) + ".wav");
     WriteWav(path, 1, 1, 16, 2000, {0}); // one sample a second: 44100 times longer once converted
     const std::string slow = FileText(path);
+    WriteWav(path, 1, 2031680, 16, 1, {0}); // one sample, shorter than one at 44100 Hz
+    const std::string instant = FileText(path);
     WriteWav(path, 1, 8000, 16, 4, {0});
     std::string overlong = FileText(path);
     overlong[40] = '\x7F'; // the data chunk's length: more than the file holds
@@ -103,6 +105,7 @@ TEST(WavFile, UnreadableFilesGiveNullAndAWarning) {
         {"text", "RIFF nonsense", "not a WAV file"},
         {"a chunk longer than the file", overlong, "a chunk runs past the end of the file"},
         {"a rate that makes it too long", slow, "1 Hz makes it too long"},
+        {"too short for one sample", instant, "it converts to no sound at all"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
