@@ -33,6 +33,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,8 @@ namespace {
 
 // Exit status when no window can be opened.
 constexpr int ExitNoDisplay = 2;
+// Exit status for a wrong option or value.
+constexpr int ExitUsage = 2;
 // Headless runs without --frames stop after this many frames.
 constexpr long long DefaultHeadlessFrames = 600;
 // The window's icon, large enough for a high-density task bar.
@@ -253,6 +256,24 @@ int Run(const Options& options) {
     return status;
 }
 
+// --help and --version print and succeed; anything else wrong on the command line is one line
+// (every option's checks report through CLI11, so new options get the same) and status 2.
+int ReportParseError(const CLI::App& app, const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+        return app.exit(e);
+    std::string what = e.what();
+    std::replace(what.begin(), what.end(), '\n', ' ');
+    std::fprintf(stderr, "stackfall: %s (see stackfall --help)\n", what.c_str());
+    return ExitUsage;
+}
+
+// An empty SDL_VIDEODRIVER names no driver: without a display it must not count as asking
+// for SDL's invisible ones.
+void IgnoreEmptyVideoDriver() {
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver == '\0')
+        ::unsetenv("SDL_VIDEODRIVER");
+}
+
 int Main(int argc, char** argv) {
     CLI::App app{"Stackfall: a falling-block puzzle game.", "stackfall"};
     app.set_version_flag("--version", "stackfall " STACKFALL_VERSION);
@@ -301,8 +322,13 @@ int Main(int argc, char** argv) {
                    "the top-left corner, e.g. 0,100,1080,1720")
         ->type_name("X,Y,W,H")
         ->check(CLI::Validator(CheckArea, "X,Y,W,H", "safe area"));
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return ReportParseError(app, e);
+    }
 
+    IgnoreEmptyVideoDriver();
     InstallStopSignals();
     return Run(options);
 }
