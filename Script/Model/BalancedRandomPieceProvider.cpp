@@ -44,7 +44,11 @@ std::shared_ptr<Piece> BalancedRandomPieceProvider::GetPiece() {
 }
 
 std::shared_ptr<Piece> BalancedRandomPieceProvider::GetNextPiece() {
-    return MakePiece(_forcedNextPiece ? *_forcedNextPiece : NextType());
+    return MakePiece(NextPieceType());
+}
+
+PieceType BalancedRandomPieceProvider::NextPieceType() {
+    return _forcedNextPiece ? *_forcedNextPiece : NextType();
 }
 
 PieceType BalancedRandomPieceProvider::NextType() {

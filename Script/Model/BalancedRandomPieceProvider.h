@@ -27,6 +27,7 @@ public:
 
     std::shared_ptr<Piece> GetPiece() override;
     std::shared_ptr<Piece> GetNextPiece() override;
+    PieceType NextPieceType() override;
 
     void ForceNextPiece(PieceType pieceType);
     void RefillBag();

@@ -218,13 +218,18 @@ void Board::RestoreSavedPiecePosition(const PiecePositions& piecePosition) {
 
 std::vector<Position> Board::GetPieceShadow() {
     std::vector<Position> shadow;
+    GetPieceShadow(shadow);
+    return shadow;
+}
+
+void Board::GetPieceShadow(std::vector<Position>& shadow) {
+    shadow.clear();
     if (!Piece || Piece->blocks.empty())
-        return shadow;
+        return;
     const std::int32_t rows = DropDistance();
     shadow.reserve(Piece->blocks.size());
     for (const auto& block : Piece->blocks)
         shadow.emplace_back(block->Position.Row - rows, block->Position.Column);
-    return shadow;
 }
 
 // ---- Removing ----

@@ -42,6 +42,8 @@ public:
     const BlockList& Blocks() const { return _blocks; }
     // A fresh preview object on every read.
     std::shared_ptr<Model::Piece> NextPiece() const { return _pieceProvider->GetNextPiece(); }
+    // The next piece's type, read without making a piece (the preview asks every frame).
+    PieceType NextPieceType() const { return _pieceProvider->NextPieceType(); }
     std::int32_t Rows() const { return height; }
     std::int32_t Columns() const { return width; }
     std::int32_t Top() const { return height - 1; }
@@ -70,6 +72,8 @@ public:
     bool ResolveCollisionsAfterRotation();
     void RestoreSavedPiecePosition(const PiecePositions& piecePosition);
     std::vector<Position> GetPieceShadow();
+    // The same into `shadow`, whose buffer is reused (a view redrawn every row allocates nothing).
+    void GetPieceShadow(std::vector<Position>& shadow);
 
     // Removing.
     std::int32_t RemoveFullRows();

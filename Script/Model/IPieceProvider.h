@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Script/Model/Piece.h"
+#include "Script/Model/PieceType.h"
 
 #include <memory>
 
@@ -14,6 +15,8 @@ public:
     virtual std::shared_ptr<Piece> GetPiece() = 0;
     // A new piece of the type that the next GetPiece returns; the supply is unchanged.
     virtual std::shared_ptr<Piece> GetNextPiece() = 0;
+    // The type of the piece that the next GetPiece returns, without making one.
+    virtual PieceType NextPieceType() = 0;
 };
 
 } // namespace Stackfall::Model

@@ -28,10 +28,11 @@ void PieceView::SetBoard(Model::Board* board) {
 void PieceView::Update() {
     if (!_board)
         return;
+    // The type alone tells whether anything changed; a piece is made only to be drawn.
+    if (_renderedPieceType && !_forceRender && _board->NextPieceType() == *_renderedPieceType)
+        return;
     const auto next = _board->NextPiece();
     if (!next)
-        return;
-    if (_renderedPieceType && !_forceRender && next->Type == *_renderedPieceType)
         return;
     RenderPiece(next.get());
     _renderedPieceType = next->Type;

@@ -23,8 +23,12 @@ public:
         return Make(_types[_next++ % _types.size()]);
     }
     std::shared_ptr<Model::Piece> GetNextPiece() override {
+        ++previewsMade;
         return Make(_types[_next % _types.size()]);
     }
+    PieceType NextPieceType() override { return _types[_next % _types.size()]; }
+
+    int previewsMade = 0; // pieces made by GetNextPiece
 
 private:
     static std::shared_ptr<Model::Piece> Make(PieceType type) {

@@ -33,9 +33,11 @@ TEST(BalancedRandomPieceProvider, EveryCycleOfSevenHoldsEachTypeOnce) {
 TEST(BalancedRandomPieceProvider, PreviewMatchesTheNextPieceAsANewObject) {
     BalancedRandomPieceProvider provider(5);
     for (int i = 0; i < 10; ++i) {
+        const PieceType next = provider.NextPieceType();
         const auto preview = provider.GetNextPiece();
         const auto again = provider.GetNextPiece();
         const auto piece = provider.GetPiece();
+        EXPECT_EQ(next, piece->Type);
         EXPECT_EQ(preview->Type, piece->Type);
         EXPECT_EQ(again->Type, piece->Type);
         EXPECT_NE(preview.get(), piece.get());
@@ -49,6 +51,7 @@ TEST(BalancedRandomPieceProvider, ForcedPieceComesFirstAndLeavesTheBagAlone) {
     BalancedRandomPieceProvider provider(9);
     const PieceType head = provider.GetNextPiece()->Type;
     provider.ForceNextPiece(PieceType::T);
+    EXPECT_EQ(provider.NextPieceType(), PieceType::T);
     EXPECT_EQ(provider.GetNextPiece()->Type, PieceType::T);
     EXPECT_EQ(provider.GetNextPiece()->Type, PieceType::T);
     EXPECT_EQ(provider.GetPiece()->Type, PieceType::T);

@@ -115,13 +115,16 @@ TEST_F(PieceViewTest, BlockSizeLeavesHalfABlockAroundThePiece) {
 }
 
 TEST_F(PieceViewTest, RedrawsOnANewTypeOrASettingsChangeOnly) {
-    Board board(10, 20, Deals({PieceType::T, PieceType::T, PieceType::S}));
+    const auto deal = Deals({PieceType::T, PieceType::T, PieceType::S});
+    Board board(10, 20, deal);
     Configure();
     view.SetBoard(&board);
     v.Frames(1);
     ASSERT_EQ(Shown().size(), 4u);
 
     EXPECT_FALSE(RedrawsAtNextFrame()) << "unchanged";
+    v.Frames(10);
+    EXPECT_EQ(deal->previewsMade, 1) << "frames that draw nothing new make no piece";
     board.AddPiece(); // next is T again
     EXPECT_FALSE(RedrawsAtNextFrame()) << "the same type once more";
     Settings::SetVibrationEnabled(false);
