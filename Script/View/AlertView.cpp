@@ -231,10 +231,15 @@ void AlertView::Hide() {
 
 std::vector<AlertButtonView*> AlertView::Buttons() const {
     std::vector<AlertButtonView*> out;
+    Buttons(out);
+    return out;
+}
+
+void AlertView::Buttons(std::vector<AlertButtonView*>& out) const {
+    out.clear();
     for (const ShownButton& shown : _buttons)
         if (AlertButtonView* view = shown.view.Get())
             out.push_back(view);
-    return out;
 }
 
 std::optional<std::string> AlertView::ButtonTextID(const AlertButtonView& button) const {

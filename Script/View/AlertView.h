@@ -92,6 +92,8 @@ public:
     // The buttons now in the dialog, in the order added, and the identifier each was added
     // with (for keyboard navigation and tests).
     std::vector<AlertButtonView*> Buttons() const;
+    // The same into `out`, whose buffer is reused (read every frame while a menu is open).
+    void Buttons(std::vector<AlertButtonView*>& out) const;
     std::optional<std::string> ButtonTextID(const AlertButtonView& button) const;
     // Counts ClearButtons calls: a new value means the menu was rebuilt.
     unsigned MenuVersion() const { return _menuVersion; }

@@ -56,7 +56,8 @@ void BoardView::RenderGameBoard() {
 void BoardView::RenderPieceShadow() {
     if (!_gameBoard || !shadowBlockSprite)
         return;
-    for (const Model::Position& position : _gameBoard->GetPieceShadow())
+    _gameBoard->GetPieceShadow(_shadow);
+    for (const Model::Position& position : _shadow)
         RenderBlock(shadowBlockSprite, position, Layer::PieceShadow);
 }
 

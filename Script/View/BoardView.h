@@ -83,6 +83,7 @@ private:
     std::unique_ptr<Shared::GameObjectPool<DustParticle>> _dustPool;
     Engine::Ui::Rect* _rectTransform = nullptr;
     std::int32_t _renderedBoardHash = -1;
+    std::vector<Model::Position> _shadow; // reused by every redraw
     bool _forceRender = false;
     // Any settings change (a theme, for one) forces a redraw.
     Engine::ScopedConnection _settingsChanged;

@@ -65,8 +65,9 @@ unsigned DialogNavigator::ContentVersion(Open dialog) const {
     return dialog == Open::Alert ? alertView->MenuVersion() : 0;
 }
 
-std::vector<DialogNavigator::Control> DialogNavigator::Controls(Open dialog) const {
-    std::vector<SceneObject*> objects;
+void DialogNavigator::CollectControls(Open dialog) {
+    std::vector<SceneObject*>& objects = _candidates;
+    objects.clear();
     switch (dialog) {
     case Open::Settings: {
         const SettingsView& v = *settingsView;
@@ -78,7 +79,8 @@ std::vector<DialogNavigator::Control> DialogNavigator::Controls(Open dialog) con
         break;
     }
     case Open::Alert:
-        for (AlertButtonView* button : alertView->Buttons())
+        alertView->Buttons(_alertButtons);
+        for (AlertButtonView* button : _alertButtons)
             if (button->Button())
                 objects.push_back(&button->Button()->Object());
         break;
@@ -90,13 +92,12 @@ std::vector<DialogNavigator::Control> DialogNavigator::Controls(Open dialog) con
         break;
     }
     // Only what a press would reach: shown and interactable.
-    std::vector<Control> controls;
+    _controls.clear();
     for (SceneObject* object : objects) {
         auto* selectable = object->GetComponent<Ui::Selectable>();
         if (object->ActiveInHierarchy() && selectable && selectable->interactable)
-            controls.push_back({object, selectable});
+            _controls.push_back({object, selectable});
     }
-    return controls;
 }
 
 SceneObject* DialogNavigator::ClosingChoice(Open dialog) const {
@@ -118,7 +119,8 @@ SceneObject* DialogNavigator::ClosingChoice(Open dialog) const {
 
 void DialogNavigator::Update() {
     const Open dialog = OpenDialog();
-    const std::vector<Control> controls = Controls(dialog);
+    CollectControls(dialog);
+    const std::vector<Control>& controls = _controls;
     FollowDialog(dialog, controls);
     if (dialog == Open::None)
         return;

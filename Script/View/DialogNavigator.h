@@ -27,6 +27,7 @@ class Selectable;
 
 namespace Stackfall::View {
 
+class AlertButtonView;
 class AlertView;
 class SettingsView;
 
@@ -60,7 +61,8 @@ private:
 
     Open OpenDialog() const;
     unsigned ContentVersion(Open dialog) const;
-    std::vector<Control> Controls(Open dialog) const;
+    // The open dialog's controls into _controls (buffers reused: read every frame).
+    void CollectControls(Open dialog);
     Engine::SceneObject* ClosingChoice(Open dialog) const;
     void FollowDialog(Open dialog, const std::vector<Control>& controls);
     void MoveFocus(const std::vector<Control>& controls, Engine::Ui::FocusCommand command);
@@ -74,6 +76,9 @@ private:
     unsigned _version = 0;
     Engine::Ref<Engine::SceneObject> _focused;
     Engine::Ref<Engine::SceneObject> _ring;
+    std::vector<Control> _controls;
+    std::vector<Engine::SceneObject*> _candidates;
+    std::vector<AlertButtonView*> _alertButtons;
 };
 
 } // namespace Stackfall::View

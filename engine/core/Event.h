@@ -46,12 +46,17 @@ public:
     std::size_t Count() const { return _handlers.size(); }
 
     void Raise(Args... args) {
-        // Snapshot ids so handlers may add or remove entries while we walk.
-        std::vector<Entry> snapshot = _handlers;
+        // Walk a copy so handlers may add or remove entries meanwhile. The outermost raise
+        // reuses one buffer (events raised every frame allocate nothing); a raise of the same
+        // event from inside a handler makes its own.
+        std::vector<Entry> nested;
+        const bool outermost = !_raising;
+        std::vector<Entry>& snapshot = outermost ? _snapshot : nested;
+        snapshot.assign(_handlers.begin(), _handlers.end());
+        const RaiseScope scope(*this, outermost);
         for (const auto& entry : snapshot) {
             if (!Contains(entry.id)) continue;
-            auto handler = entry.handler; // keep alive through the call
-            (*handler)(args...);
+            (*entry.handler)(args...); // the copy keeps the handler alive through the call
         }
     }
 
@@ -61,6 +66,21 @@ private:
     struct Entry {
         std::uint64_t id;
         std::shared_ptr<Handler> handler;
+    };
+    // Marks the outermost raise and lets go of its copy when it ends, by a throw too.
+    struct RaiseScope {
+        Event& event;
+        bool outermost;
+        RaiseScope(Event& e, bool outer) : event(e), outermost(outer) {
+            if (outermost) event._raising = true;
+        }
+        ~RaiseScope() {
+            if (!outermost) return;
+            event._raising = false;
+            event._snapshot.clear();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
     };
     bool Contains(std::uint64_t id) const {
         for (const auto& e : _handlers)
@@ -77,6 +97,8 @@ private:
     }
 
     std::vector<Entry> _handlers;
+    std::vector<Entry> _snapshot; // the outermost raise's copy; empty between raises
+    bool _raising = false;
     std::uint64_t _nextId = 0;
     std::shared_ptr<bool> _self = std::make_shared<bool>(true);
 

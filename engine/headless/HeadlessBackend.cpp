@@ -117,7 +117,7 @@ void HeadlessBackend::PumpEvents(std::vector<AppEvent>& events) {
 }
 
 void HeadlessBackend::Present(const DrawList& frame) {
-    _lastFrame.assign(frame.Commands().begin(), frame.Commands().end());
+    frame.CopyTo(_lastFrame);
     _lastClearColor = frame.clearColor;
     ++_presented;
     if (_gate.ShouldDraw(frame))

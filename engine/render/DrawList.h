@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -40,6 +41,13 @@ public:
             {&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f, false, false});
     }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    // Copies the commands into `out`. Its buffer grows by doubling, so keeping a copy of every
+    // frame does not allocate each time a frame is a little longer than any before.
+    void CopyTo(std::vector<DrawCommand>& out) const {
+        if (out.capacity() < _commands.size())
+            out.reserve(std::max(_commands.size(), 2 * out.capacity()));
+        out.assign(_commands.begin(), _commands.end());
+    }
     std::size_t Size() const { return _commands.size(); }
 
 private:

@@ -514,7 +514,7 @@ void SdlBackend::Present(const DrawList& frame) {
     _drewLastFrame = true;
     Draw(frame);
     SDL_RenderPresent(_renderer);
-    _lastFrame.assign(frame.Commands().begin(), frame.Commands().end());
+    frame.CopyTo(_lastFrame);
     _lastClearColor = frame.clearColor;
     if (_frames % TextureIdleFrames == 0)
         EvictUnusedTextures();

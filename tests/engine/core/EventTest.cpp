@@ -38,6 +38,19 @@ TEST(Event, HandlersMayAddAndRemoveDuringRaise) {
     EXPECT_EQ(calls, (std::vector<char>{'a', 'c'}));
 }
 
+TEST(Event, AHandlerMayRaiseItsOwnEventAgain) {
+    // The inner raise walks its own copy: the outer one goes on with the handlers it had.
+    Event<int> e;
+    std::vector<int> calls;
+    e.Add([&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) e.Raise(1);
+    });
+    e.Add([&](int depth) { calls.push_back(10 + depth); });
+    e.Raise(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 11, 10}));
+}
+
 TEST(Event, ScopedConnectionDisconnectsAndSurvivesTheEvent) {
     int count = 0;
     {
