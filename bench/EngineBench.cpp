@@ -1,7 +1,8 @@
 // One engine frame of a scene the size of the play screen: about 250 sprites (the board's
 // blocks, the preview, the background), 60 interface elements and 10 labels whose text changes
 // every frame, on a backend that does nothing, so only the engine's own work is timed.
-// A replaced global operator new counts heap allocations; steady frames must make none.
+// Heap allocations are counted; steady frames must make none.
+#include "bench/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
@@ -16,45 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <iterator>
-#include <new>
-
-// GCC sees these replacements inlined next to standard-library deletes and takes malloc/free
-// for a mismatch; the pairs below are matched by construction.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-// Every form goes through malloc and free, so memory from one form may be released by another
-// (the standard library's temporary buffers use the nothrow form) without a mismatch.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -170,14 +133,12 @@ void BM_PlayScreenFrame(benchmark::State& state) {
     scene.Build([&] { BuildPlayScreen(scene); });
     for (int i = 0; i < 120; ++i) scene.Frame(); // glyphs cached, buffers at their size
     long long frames = 0;
-    g_allocations = 0;
-    g_counting = true;
+    Bench::AllocationCounter::Start();
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
-    g_counting = false;
-    const auto allocations = g_allocations.load();
+    const long long allocations = Bench::AllocationCounter::Stop();
     state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
     state.counters["draw_commands"] = double(scene.LastDrawList().Size());
     if (allocations != 0) state.SkipWithError("steady frames allocated on the heap");

@@ -1,12 +1,15 @@
 // The play scene as the program runs it, headless: a whole frame during steady play (engine and
-// game, the draw list made but not rasterised), the start-up to the first drawn frame, and the
-// resident memory of a long autoplay run.
+// game, the draw list made but not rasterised), the heap allocations of a steady frame, the
+// start-up to the first drawn frame, and the resident memory of a long autoplay run.
 //
-// Goals: a steady frame within 300 us median; start-up within 150 ms median; resident memory
+// Goals: a steady frame within 300 us median; no heap allocation in a steady frame; start-up within 150 ms median; resident memory
 // after 10,000 frames within 64 MiB and not growing from frame 10,000 to 40,000. Run with
 //   build/release/stackfall_bench --benchmark_filter=PlayScene
 // and the memory alone (resident memory is the whole process's, other benchmarks included):
 //   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
+#include "Script/Game.h"
+#include "Script/GameController.h"
+#include "bench/AllocationCounter.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
@@ -74,6 +77,12 @@ std::shared_ptr<const Content::GameContent> SharedContent() {
     return content;
 }
 
+PlaySceneOptions Played() {
+    PlaySceneOptions options;
+    options.seed = Seed;
+    return options;
+}
+
 PlaySceneOptions Autoplay() {
     PlaySceneOptions options;
     options.seed = Seed;
@@ -115,6 +124,54 @@ BENCHMARK(BM_PlaySceneSteadyFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Heap allocations of a steady frame of the whole play scene, with the piece falling under its
+// own weight and nobody at the keys (the built-in player's planning is left out), or under the
+// pause menu. A frame in which a piece locks and the next comes in, and the frame after it (the
+// preview draws the new next piece), are events, not steady frames, and are counted apart. The
+// warm-up lets the counters on screen show every digit once, so their glyphs are made.
+void BM_PlaySceneSteadyFrameAllocations(benchmark::State& state) {
+    const bool paused = state.range(0) != 0;
+    Program program;
+    Engine::HeadlessBackend backend;
+    Engine::Scene scene(backend);
+    const PlayScene play = PlayScene::Build(scene, SharedContent(), Played());
+    for (int frame = 0; frame < 900; ++frame)
+        scene.Frame();
+    if (paused) {
+        play.controller->OnPauseButtonTap();
+        for (int frame = 0; frame < 120; ++frame) // the menu comes in and its texts are made
+            scene.Frame();
+    }
+    const Model::Board& board = play.controller->GetGame()->Board();
+    long long steadyFrames = 0, steadyAllocations = 0, eventFrames = 0, eventAllocations = 0;
+    bool changedBefore = true;
+    for (auto _ : state) {
+        const Model::Piece* falling = board.Piece.get();
+        const std::size_t blocks = board.Blocks().size();
+        Bench::AllocationCounter::Start();
+        scene.Frame();
+        const long long made = Bench::AllocationCounter::Stop();
+        const bool changed = board.Piece.get() != falling || board.Blocks().size() != blocks;
+        const bool steady = !changed && !changedBefore;
+        changedBefore = changed;
+        (steady ? steadyFrames : eventFrames) += 1;
+        (steady ? steadyAllocations : eventAllocations) += made;
+    }
+    state.counters["allocs_per_steady_frame"] =
+        steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
+    state.counters["steady_frames"] = double(steadyFrames);
+    state.counters["allocs_per_event_frame"] =
+        eventFrames ? double(eventAllocations) / double(eventFrames) : 0.0;
+    state.SetLabel(paused ? "pause menu" : "piece falling, no player");
+    if (steadyAllocations != 0)
+        state.SkipWithError("steady frames of the play scene allocated on the heap");
+}
+BENCHMARK(BM_PlaySceneSteadyFrameAllocations)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
 
 // The program's path from nothing to its first presented frame: content, backend, scene, one
 // frame.
