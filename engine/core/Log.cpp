@@ -14,6 +14,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> console;
     std::vector<LogLine> captured;
     bool consoleEnabled = true;
+    bool captureEnabled = false;
 
     LogState() {
         auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -45,6 +46,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string text) {
     auto& state = State();
     if (state.consoleEnabled) state.console->log(ToSpd(level), "{}", text);
+    if (!state.captureEnabled) return;
     // A long soak run must not grow without bound: keep the most recent lines.
     if (state.captured.size() >= MaxCapturedLines)
         state.captured.erase(state.captured.begin(),
@@ -55,6 +57,12 @@ void Log::Write(LogLevel level, std::string text) {
 void Log::SetConsoleLevel(LogLevel minimum) { State().console->set_level(ToSpd(minimum)); }
 
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+
+void Log::SetCaptureEnabled(bool enabled) {
+    auto& state = State();
+    state.captureEnabled = enabled;
+    if (!enabled) std::vector<LogLine>().swap(state.captured);
+}
 
 const std::vector<LogLine>& Log::Captured() { return State().captured; }
 

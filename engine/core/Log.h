@@ -1,5 +1,5 @@
 // The platform log: three levels, fmt placeholders ("{0}"), a console sink and a capture
-// sink that tests read.
+// sink that tests turn on and read (the program keeps none).
 #pragma once
 
 #include <fmt/format.h>
@@ -36,7 +36,9 @@ public:
     static void SetConsoleLevel(LogLevel minimum);
     static void SetConsoleEnabled(bool enabled);
 
-    // Every line written is also kept here until cleared.
+    // While the capture is on (off by default), every line written is also kept here until
+    // cleared; turning it off drops what it kept.
+    static void SetCaptureEnabled(bool enabled);
     static const std::vector<LogLine>& Captured();
     static void ClearCaptured();
     static bool Contains(std::string_view fragment);
