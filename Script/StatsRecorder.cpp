@@ -44,6 +44,9 @@ void StatsRecorder::Load() {
         StatsManager::Data = {};
     }
     _totals = Model::StatsTotals::Load();
+    _bestScores = Model::BestScores::Load();
+    // A game restored next is the last one that began.
+    _currentGame = StatsManager::Data.totalGamesPlayed;
     _loaded = true;
 }
 
@@ -51,6 +54,7 @@ void StatsRecorder::Save() {
     if (!_loaded)
         return;
     _totals.Store();
+    _bestScores.Store();
     // Flushes the whole store, the totals with it.
     StatsManager::Save();
 }
@@ -61,6 +65,7 @@ const Model::StatsData& StatsRecorder::Data() const {
 
 void StatsRecorder::OnGameBegan() {
     Increment(StatsManager::Data.totalGamesPlayed);
+    _currentGame = StatsManager::Data.totalGamesPlayed;
     _scoreCounted = 0;
     _lockPending = false;
 }
@@ -99,9 +104,11 @@ void StatsRecorder::OnPlayed(float seconds) {
     Increment(_totals.secondsPlayed, static_cast<std::int32_t>(whole));
 }
 
-void StatsRecorder::OnGameEnded(std::int32_t score, std::int32_t level) {
+void StatsRecorder::OnGameEnded(std::int32_t score, std::int32_t lines, std::int32_t level) {
     CountScore(score);
     KeepBest(score, level);
+    _lastEndWasNewBest = score > 0 && score > _bestScores.BestExcept(_currentGame);
+    _bestScores.Record({score, lines, level, _today ? _today() : 0, _currentGame});
 }
 
 void StatsRecorder::CountScore(std::int32_t score) {
@@ -144,7 +151,8 @@ void StatsRecorder::AfterUpdate(const Game& game, float playedSeconds) {
 
 void StatsRecorder::GameEnded(const Game& game) {
     CountLockOf(game);
-    OnGameEnded(game.Score ? game.Score->Value : 0, game.Level ? game.Level->Number() : 1);
+    OnGameEnded(game.Score ? game.Score->Value : 0, game.Level ? game.Level->Lines : 0,
+                game.Level ? game.Level->Number() : 1);
 }
 
 std::string StatsRecorder::Report() const {

@@ -6,6 +6,7 @@
 // going on and does not count again.
 #pragma once
 
+#include "Script/BestScores.h"
 #include "Script/StatsData.h"
 #include "Script/StatsTotals.h"
 
@@ -41,7 +42,8 @@ public:
     void OnPieceLocked(std::int32_t rows, std::int32_t score, std::int32_t level);
     // Seconds in which the game ran.
     void OnPlayed(float seconds);
-    void OnGameEnded(std::int32_t score, std::int32_t level);
+    // Enters the game in the best scores (again after a continue: it keeps one entry).
+    void OnGameEnded(std::int32_t score, std::int32_t lines, std::int32_t level);
 
     // The same events read off a running game: a lock is noted when the game raises it and
     // counted once its rows are gone (after the game's update, or at the game's end).
@@ -51,6 +53,9 @@ public:
 
     const Model::StatsData& Data() const;
     const Model::StatsTotals& Totals() const { return _totals; }
+    const Model::BestScores& Best() const { return _bestScores; }
+    // The game that ended last scored more than any other game before it.
+    bool LastEndWasNewBest() const { return _lastEndWasNewBest; }
     // One "name=value" per line: games, lines, best_score, best_level, pieces, seconds,
     // clears_2, clears_3 and clears_4.
     std::string Report() const;
@@ -62,6 +67,10 @@ private:
 
     DateSource _today;
     Model::StatsTotals _totals;
+    Model::BestScores _bestScores;
+    // The current game's number: the games-played count when it began.
+    std::int32_t _currentGame = 0;
+    bool _lastEndWasNewBest = false;
     bool _loaded = false;
     // Points of the current game already added to the total score.
     std::int32_t _scoreCounted = 0;

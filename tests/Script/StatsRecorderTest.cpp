@@ -61,18 +61,18 @@ const CountCase CountCases[] = {
      [](StatsRecorder& r, auto&) {
          r.OnGameBegan();
          r.OnPieceLocked(1, 900, 3);
-         r.OnGameEnded(950, 3);
+         r.OnGameEnded(950, 25, 3);
          r.OnGameBegan();
          r.OnPieceLocked(1, 100, 1);
-         r.OnGameEnded(120, 1);
+         r.OnGameEnded(120, 2, 1);
      },
      {8, 2, 1070, 2},
      {2, 950, 3, 0, 0, 0, 2, 0, FirstDay}},
     {"AnEndCountedTwiceAddsNothing",
      [](StatsRecorder& r, auto&) {
          r.OnGameBegan();
-         r.OnGameEnded(400, 2);
-         r.OnGameEnded(400, 2);
+         r.OnGameEnded(400, 12, 2);
+         r.OnGameEnded(400, 12, 2);
      },
      {0, 0, 400, 1},
      {0, 400, 2, 0, 0, 0, 0, 0, 0}},
