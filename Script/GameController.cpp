@@ -17,6 +17,7 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/BoardView.h"
 #include "Script/View/InternetExtensions.h"
+#include "Script/View/NewBestLine.h"
 #include "Script/View/LevelView.h"
 #include "Script/View/PieceView.h"
 #include "Script/View/ScoreView.h"
@@ -281,6 +282,8 @@ void GameController::ShowGameOverDialog() {
         "extra-life", [this] { StartRoutine(ShowRewardedAndGiveLife()); }, {}, true, true);
     alertView->AddButton("play-again", [this] { StartNewGame(); });
     alertView->Show();
+    if (newBestLine && _stats.LastEndWasNewBest())
+        newBestLine->ShowWithCurrentMenu();
     isUIPanelOpen = true;
 }
 

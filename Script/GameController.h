@@ -47,6 +47,7 @@ struct Localization;
 
 namespace Stackfall::View {
 class AlertView;
+class NewBestLine;
 class SettingsView;
 } // namespace Stackfall::View
 
@@ -75,6 +76,8 @@ public:
     Engine::SpriteRenderer* fondoRenderer = nullptr;  // the background picture
     std::vector<Engine::SpritePtr> fondosDisponibles; // the backgrounds, in menu order
     GameEffectsManager* effectsManager = nullptr;
+    // Marks a new best score on the game-over dialog.
+    View::NewBestLine* newBestLine = nullptr;
     const Model::Localization* localization = nullptr; // held for the scene; not read here
     std::vector<Engine::SpritePtr> starSprites;        // held for the scene; not read here
     // The deal of pieces: a seed makes it the same on every run (demos, tests, benchmarks);

@@ -35,6 +35,7 @@
 #include "Script/SaveManager.h"
 #include "Script/Shared/SafeArea.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/BestScoreView.h"
 #include "Script/View/BlockSpriteChooser.h"
 #include "Script/View/SettingsView.h"
 #include "Script/View/ThemeController.h"
@@ -197,6 +198,8 @@ private:
         _config->nextPieceView = _side.pieceView;
         _config->scoreView = _side.scoreView;
         _config->levelView = _side.levelView;
+        if (_side.bestScoreView)
+            _side.bestScoreView->stats = &_controller->Stats();
 
         _controller->gameConfig = _config;
         _controller->alertView = _dialogs.alertView;
@@ -206,6 +209,7 @@ private:
         _controller->musicAudioSource = _sound.music;
         _controller->lifeManagerUI = _topBar.lives;
         _controller->effectsManager = _effects.manager;
+        _controller->newBestLine = _dialogs.newBestLine;
         _controller->fondoRenderer = _world.background;
         _controller->fondosDisponibles.assign(_content.backgrounds.begin(),
                                               _content.backgrounds.end());

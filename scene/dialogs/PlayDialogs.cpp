@@ -4,6 +4,7 @@
 #include "Script/View/DialogNavigator.h"
 #include "scene/content/GameContent.h"
 #include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/NewBestLineBuilder.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
 
 #include "engine/core/Scene.h"
@@ -26,6 +27,7 @@ PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
         dialogs.canvas->sortingOrder = sortingOrder;
         dialogs.alertView = &AlertViewBuilder::Build(object, art);
         dialogs.settingsView = &SettingsViewBuilder::Build(object, art, audioPlayer);
+        dialogs.newBestLine = &NewBestLineBuilder::Build(*dialogs.alertView, art);
         navigator.alertView = dialogs.alertView;
         navigator.settingsView = dialogs.settingsView;
         dialogs.navigator = &navigator;

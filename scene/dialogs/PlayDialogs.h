@@ -29,6 +29,7 @@ struct GameContent;
 namespace Stackfall::View {
 class AlertView;
 class DialogNavigator;
+class NewBestLine;
 class SettingsView;
 } // namespace Stackfall::View
 
@@ -39,6 +40,7 @@ struct PlayDialogs {
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
     View::DialogNavigator* navigator = nullptr;
+    View::NewBestLine* newBestLine = nullptr;
 
     static View::DialogNavigator& CreateNavigator(Engine::Scene& scene);
     static PlayDialogs Build(Engine::Scene& scene, const DialogArt& art,

@@ -2,6 +2,7 @@
 #include "scene/play/SidePanel.h"
 
 #include "Script/Model/TextID.h"
+#include "Script/View/BestScoreView.h"
 #include "Script/View/LevelView.h"
 #include "Script/View/PieceView.h"
 #include "Script/View/ScoreView.h"
@@ -89,6 +90,11 @@ SidePanel SidePanel::Build(const PlayWidgets& widgets, SceneObject& parent) {
     side.levelView = &level.Object().AddComponent<View::LevelView>();
     side.levelView->levelText = &level;
     side.levelView->linesText = &lines;
+
+    rows.Caption("BestLabel", Model::TextID::Best);
+    auto& best = rows.Value("BestValue", ThemeColorName::GameScoreTextColor);
+    side.bestScoreView = &best.Object().AddComponent<View::BestScoreView>();
+    side.bestScoreView->bestText = &best;
     return side;
 }
 

@@ -1,4 +1,5 @@
-// SidePanel: the panel beside the board: the next piece, the score, the level and the lines.
+// SidePanel: the panel beside the board: the next piece, the score, the level, the lines and
+// the best score.
 #pragma once
 
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@ namespace View {
 class LevelView;
 class PieceView;
 class ScoreView;
+class BestScoreView;
 } // namespace View
 class PlayWidgets;
 
@@ -20,12 +22,13 @@ struct SidePanel {
     static constexpr float ValueHeight = 66;
     static constexpr float PreviewHeight = 210;
     static constexpr float Height = Padding * 2 + CaptionHeight + PreviewHeight +
-                                    3 * (CaptionHeight + ValueHeight) + 3 * Padding;
+                                    4 * (CaptionHeight + ValueHeight) + 4 * Padding;
 
     Engine::SceneObject* panel = nullptr;
     View::PieceView* pieceView = nullptr;
     View::ScoreView* scoreView = nullptr;
     View::LevelView* levelView = nullptr;
+    View::BestScoreView* bestScoreView = nullptr;
 
     static SidePanel Build(const PlayWidgets& widgets, Engine::SceneObject& parent);
 };

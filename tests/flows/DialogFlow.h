@@ -39,8 +39,9 @@ struct ScriptedAds {
 class DialogFlow {
 public:
     // With fillAtOnce the service initialises and fills every slot as soon as it is asked.
-    explicit DialogFlow(bool fillAtOnce = true, Engine::Testing::SceneDriverOptions options = {})
-        : _ads(fillAtOnce), flow(SeededPlay(), std::move(options)) {}
+    explicit DialogFlow(bool fillAtOnce = true, Engine::Testing::SceneDriverOptions options = {},
+                        PlaySceneOptions playOptions = SeededPlay())
+        : _ads(fillAtOnce), flow(std::move(playOptions), std::move(options)) {}
 
 private:
     ScriptedAds _ads;
