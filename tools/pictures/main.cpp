@@ -1,7 +1,7 @@
 // stackfall_pictures: writes pictures of the game for people to look at (they check nothing;
 // the picture checks are tests). scripts/pictures builds and runs it.
 //
-//     stackfall_pictures DIR [content] [dialogs] [play]    (all three without a kind)
+//     stackfall_pictures DIR [content] [dialogs] [play] [statistics]    (all without a kind)
 #include "tools/pictures/Pictures.h"
 
 #include <cstdio>
@@ -22,12 +22,13 @@ const std::vector<Kind>& Kinds() {
         {"content", Stackfall::Pictures::WriteContentSheets},
         {"dialogs", Stackfall::Pictures::WriteDialogSheets},
         {"play", Stackfall::Pictures::WritePlayScreens},
+        {"statistics", Stackfall::Pictures::WriteStatisticsScreens},
     };
     return kinds;
 }
 
 int Usage() {
-    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play]\n", stderr);
+    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play] [statistics]\n", stderr);
     return 2;
 }
 
