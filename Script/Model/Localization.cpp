@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 66> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 53> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -63,21 +63,8 @@ constexpr std::array<std::pair<std::string_view, Field>, 66> Fields = {{
     {TextID::AdChooseTheme, &Localization::adChooseTheme},
     {TextID::AdFourRows, &Localization::adFourRows},
     {TextID::AdFourRowsHow, &Localization::adFourRowsHow},
-    {TextID::Statistics, &Localization::statistics},
     {TextID::NewBest, &Localization::newBest},
     {TextID::Best, &Localization::best},
-    {TextID::StatGames, &Localization::statGames},
-    {TextID::StatLines, &Localization::statLines},
-    {TextID::StatBestScore, &Localization::statBestScore},
-    {TextID::StatBestLevel, &Localization::statBestLevel},
-    {TextID::StatPieces, &Localization::statPieces},
-    {TextID::StatTime, &Localization::statTime},
-    {TextID::StatClears2, &Localization::statClears2},
-    {TextID::StatClears3, &Localization::statClears3},
-    {TextID::StatClears4, &Localization::statClears4},
-    {TextID::BestScores, &Localization::bestScores},
-    {TextID::NoBestScores, &Localization::noBestScores},
-    {TextID::Date, &Localization::date},
 }};
 
 const std::string& NullText() {

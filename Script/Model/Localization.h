@@ -66,21 +66,8 @@ struct Localization {
     std::string adFourRowsHow = "Four rows in one drop score 800 points. Build up, then drop!";
 
     // The statistics screen, the best scores and the new-best line.
-    std::string statistics = "STATISTICS";
     std::string newBest = "NEW BEST SCORE!";
     std::string best = "BEST";
-    std::string statGames = "Games played";
-    std::string statLines = "Lines cleared";
-    std::string statBestScore = "Best score";
-    std::string statBestLevel = "Best level";
-    std::string statPieces = "Pieces placed";
-    std::string statTime = "Time played";
-    std::string statClears2 = "2 rows at once";
-    std::string statClears3 = "3 rows at once";
-    std::string statClears4 = "4 rows at once";
-    std::string bestScores = "BEST SCORES";
-    std::string noBestScores = "No finished games yet";
-    std::string date = "DATE";
 
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.

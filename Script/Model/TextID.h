@@ -63,21 +63,8 @@ struct TextID {
     static constexpr std::string_view AdFourRowsHow = "ad-four-rows-how";
 
     // The statistics screen, the best scores and the new-best line of the game-over dialog.
-    static constexpr std::string_view Statistics = "statistics";
     static constexpr std::string_view NewBest = "new-best";
     static constexpr std::string_view Best = "best";
-    static constexpr std::string_view StatGames = "stat-games";
-    static constexpr std::string_view StatLines = "stat-lines";
-    static constexpr std::string_view StatBestScore = "stat-best-score";
-    static constexpr std::string_view StatBestLevel = "stat-best-level";
-    static constexpr std::string_view StatPieces = "stat-pieces";
-    static constexpr std::string_view StatTime = "stat-time";
-    static constexpr std::string_view StatClears2 = "stat-clears-2";
-    static constexpr std::string_view StatClears3 = "stat-clears-3";
-    static constexpr std::string_view StatClears4 = "stat-clears-4";
-    static constexpr std::string_view BestScores = "best-scores";
-    static constexpr std::string_view NoBestScores = "no-best-scores";
-    static constexpr std::string_view Date = "date";
 };
 
 } // namespace Stackfall::Model

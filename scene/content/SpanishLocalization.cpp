@@ -56,21 +56,8 @@ Model::Localization SpanishLocalization() {
     texts.adChooseTheme = "Abre {0} desde el menú de pausa y elige {1}.";
     texts.adFourRows = "Borra cuatro filas a la vez";
     texts.adFourRowsHow = "Cuatro filas de una vez dan 800 puntos. ¡Apila y suelta!";
-    texts.statistics = "ESTADÍSTICAS";
     texts.newBest = "¡NUEVO RÉCORD!";
     texts.best = "RÉCORD";
-    texts.statGames = "Partidas jugadas";
-    texts.statLines = "Líneas completadas";
-    texts.statBestScore = "Mejor puntuación";
-    texts.statBestLevel = "Mejor nivel";
-    texts.statPieces = "Piezas colocadas";
-    texts.statTime = "Tiempo de juego";
-    texts.statClears2 = "2 filas a la vez";
-    texts.statClears3 = "3 filas a la vez";
-    texts.statClears4 = "4 filas a la vez";
-    texts.bestScores = "MEJORES PUNTUACIONES";
-    texts.noBestScores = "Aún no hay partidas terminadas";
-    texts.date = "FECHA";
     return texts;
 }
 

@@ -90,7 +90,16 @@ private:
     }
 };
 
-enum class Screen { Play, Pause, Settings, GameOver, PlayOffline, LevelComplete, Backgrounds };
+enum class Screen {
+    Play,
+    Pause,
+    Settings,
+    GameOver,
+    PlayOffline,
+    LevelComplete,
+    Backgrounds,
+    GameOverNewBest
+};
 
 struct ScreenCase {
     const char* name;
@@ -105,6 +114,7 @@ const ScreenCase Screens[] = {
     {"play offline", Screen::PlayOffline},
     {"level complete", Screen::LevelComplete},
     {"backgrounds", Screen::Backgrounds},
+    {"game over with a new best", Screen::GameOverNewBest},
 };
 
 void Open(Screen screen, GameController& controller) {
@@ -130,6 +140,10 @@ void Open(Screen screen, GameController& controller) {
         break;
     case Screen::Backgrounds:
         controller.ShowFondosView();
+        break;
+    case Screen::GameOverNewBest:
+        controller.GetGame()->Score->SetValue(100);
+        controller.ShowGameOverDialogSafe();
         break;
     }
 }

@@ -27,10 +27,7 @@ const std::string_view AllIds[] = {
     TextID::AdTag, TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdNoEarlyReward,
     TextID::AdTryBackground, TextID::AdCoolOff, TextID::AdPickBackground, TextID::AdPlayTheme,
     TextID::AdTryTheme, TextID::AdChooseTheme, TextID::AdFourRows, TextID::AdFourRowsHow,
-    TextID::Statistics, TextID::NewBest, TextID::Best, TextID::StatGames, TextID::StatLines,
-    TextID::StatBestScore, TextID::StatBestLevel, TextID::StatPieces, TextID::StatTime,
-    TextID::StatClears2, TextID::StatClears3, TextID::StatClears4, TextID::BestScores,
-    TextID::NoBestScores, TextID::Date};
+    TextID::NewBest, TextID::Best};
 
 } // namespace
 
