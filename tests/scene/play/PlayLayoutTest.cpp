@@ -139,7 +139,8 @@ TEST(PlayLayout, TheReferenceScreenKeepsItsLook) {
     const PlayLayout layout = PlayLayout::Compute({1080, 1920}, {0, 0, 1080, 1920});
     EXPECT_FLOAT_EQ(layout.scale, 1);
     EXPECT_EQ(layout.boardFrame, (RectF{30, 336, 688, 1348}));
-    EXPECT_EQ(layout.sidePanel, (RectF{738, 962, 312, 722}));
+    // Level with the board's top; the best score's row below the lines makes it 862 tall.
+    EXPECT_EQ(layout.sidePanel, (RectF{738, 822, 312, 862}));
     EXPECT_EQ(layout.pauseButton, (RectF{930, 1765, 120, 120}));
     EXPECT_EQ(layout.buttons[PlayLayout::Rotate], (RectF{830, 25, 220, 220}));
     EXPECT_EQ(layout.dialogFrame, (RectF{0, 0, 1080, 1920}));
