@@ -91,7 +91,8 @@ void BuildPlayScreen(Scene& scene) {
     for (int i = 0; i < 16; ++i) {
         auto& cell = preview.Object().CreateChild("Cell").AddComponent<SpriteRenderer>();
         cell.sprite = BuiltinSprites::White();
-        cell.Object().localPosition = {float(i % 4) * 50 - 75, float(i / 4) * 50 - 75, 0};
+        const int column = i % 4, row = i / 4;
+        cell.Object().localPosition = {float(column) * 50 - 75, float(row) * 50 - 75, 0};
         cell.Object().localScale = {40, 40, 0};
     }
     // Interface: a button column, hearts and labels; 60 elements with the board and preview.

@@ -53,11 +53,14 @@ void BM_RasterisePlayFrame(benchmark::State& state) {
     for (auto& p : block->Pixels()) p = {200, 120, 40, 255};
     DrawList list;
     list.AddSolid({0, 0, 1080, 1920}, Color(0.1f, 0.1f, 0.2f, 1));
-    for (int i = 0; i < 250; ++i)
-        list.AddTexture(*block, {float(40 + (i % 10) * 80), float(200 + (i / 10) * 64), 76, 60});
-    for (int i = 0; i < 60; ++i)
-        list.AddSolid({float((i % 6) * 170), float(1500 + (i / 6) * 40), 160, 36},
-                      Color(1, 1, 1, 0.5f));
+    for (int i = 0; i < 250; ++i) {
+        const int column = i % 10, row = i / 10;
+        list.AddTexture(*block, {float(40 + column * 80), float(200 + row * 64), 76, 60});
+    }
+    for (int i = 0; i < 60; ++i) {
+        const int column = i % 6, row = i / 6;
+        list.AddSolid({float(column * 170), float(1500 + row * 40), 160, 36}, Color(1, 1, 1, 0.5f));
+    }
     Texture target(1080, 1920);
     for (auto _ : state) {
         SoftwareRasterizer::Draw(list, target);

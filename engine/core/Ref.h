@@ -20,6 +20,9 @@ public:
 protected:
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
+    // A copy is a new object with a lifetime of its own: nothing is copied, so assigning to
+    // itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Lifetime& operator=(const Lifetime&) { return *this; }
     ~Lifetime() = default;
 

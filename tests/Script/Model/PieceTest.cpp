@@ -24,7 +24,7 @@ std::vector<PieceType> Deal(BalancedRandomPieceProvider& provider, int count) {
 TEST(BalancedRandomPieceProvider, EveryCycleOfSevenHoldsEachTypeOnce) {
     BalancedRandomPieceProvider provider(123);
     const auto deal = Deal(provider, 7 * 20);
-    for (std::size_t cycle = 0; cycle < 20; ++cycle) {
+    for (std::ptrdiff_t cycle = 0; cycle < 20; ++cycle) {
         const std::set<PieceType> types(deal.begin() + cycle * 7, deal.begin() + cycle * 7 + 7);
         EXPECT_EQ(types.size(), 7u) << "cycle " << cycle;
     }
