@@ -6,6 +6,7 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/SettingsView.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -125,6 +126,10 @@ void DialogNavigator::Update() {
     if (dialog == Open::None)
         return;
 
+    if (Engine::Input::PointerMoved())
+        if (const auto pointer = Engine::Input::PointerPosition())
+            FocusUnder(*pointer, controls);
+
     const FocusCommand command = Ui::FocusNavigator::ReadCommand(true);
     // The player's bindings may use any key; none reaches the game behind a dialog.
     Ui::FocusNavigator::ConsumeEveryKey();
@@ -154,6 +159,16 @@ void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& cont
         _focused = controls.empty() ? nullptr : controls.front().object;
     _open = dialog;
     _version = version;
+}
+
+void DialogNavigator::FocusUnder(Vector2 screenPoint, const std::vector<Control>& controls) {
+    Engine::Scene& scene = GetScene();
+    const SceneObject* under = scene.Pointer().HandlerAt(scene, scene.Painter(), screenPoint);
+    if (!under)
+        return;
+    for (const Control& control : controls)
+        if (under == control.object || under->IsChildOf(*control.object))
+            _focused = control.object;
 }
 
 void DialogNavigator::MoveFocus(const std::vector<Control>& controls, FocusCommand command) {

@@ -1,9 +1,10 @@
 // DialogNavigator: keyboard and gamepad use of the play screen's dialogs. While a dialog is
-// open it shows a focus ring on one of its buttons or toggles; arrows and the D-pad move it,
-// Return, Space and the pad's A press the focused control, Escape, Start and the pad's B take
-// the dialog's closing choice: the alert dialog's "resume" or "close" button (the pause menu,
-// the background chooser), the settings dialog's close button. The game-over, level-complete
-// and play-offline menus have no closing choice: only a choice closes them.
+// open it shows a focus ring on one of its buttons or toggles; arrows and the D-pad move it, as
+// does the mouse moving over a control; Return, Space and the pad's A press the focused
+// control, Escape, Start and the pad's B take the dialog's closing choice: the alert dialog's
+// "resume" or "close" button (the pause menu, the background chooser), the settings dialog's
+// close button. The game-over, level-complete and play-offline menus have no closing choice:
+// only a choice closes them.
 //
 // Keys that go down while a dialog is open are consumed, so the falling piece never sees
 // them. That only works when this component updates before the game controller reads its
@@ -66,6 +67,7 @@ private:
     Engine::SceneObject* ClosingChoice(Open dialog) const;
     void FollowDialog(Open dialog, const std::vector<Control>& controls);
     void MoveFocus(const std::vector<Control>& controls, Engine::Ui::FocusCommand command);
+    void FocusUnder(Engine::Vector2 screenPoint, const std::vector<Control>& controls);
     // Presses and releases the control as a tap would, so its own rules apply (interactable,
     // toggle groups, press sounds).
     static void Press(Engine::SceneObject& control);

@@ -71,6 +71,10 @@ void HeadlessBackend::PointerUp(Vector2 position, std::optional<long long> frame
     TouchEnd(0, position, frame);
 }
 
+void HeadlessBackend::PointerMove(Vector2 position, std::optional<long long> frame) {
+    Schedule({0, ActionKind::PointerMove, Key::None, 0, position, {}}, frame);
+}
+
 void HeadlessBackend::SendAppEvent(AppEvent event, std::optional<long long> frame) {
     Schedule({0, ActionKind::App, Key::None, 0, {}, event}, frame);
 }
@@ -91,6 +95,9 @@ void HeadlessBackend::Apply(const Action& a, std::vector<AppEvent>& events) {
         break;
     case ActionKind::TouchEnd:
         Input::TouchEnd(a.fingerId, a.position);
+        break;
+    case ActionKind::PointerMove:
+        Input::SetPointerPosition(a.position);
         break;
     case ActionKind::App:
         if (a.event == AppEvent::FocusGained)

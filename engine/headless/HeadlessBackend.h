@@ -59,6 +59,8 @@ public:
     // The pointer (mouse) is touch 0.
     void PointerDown(Vector2 position, std::optional<long long> frame = {});
     void PointerUp(Vector2 position, std::optional<long long> frame = {});
+    // The mouse moves to `position` without a press.
+    void PointerMove(Vector2 position, std::optional<long long> frame = {});
     void SendAppEvent(AppEvent event, std::optional<long long> frame = {});
 
     // Moves the virtual clock on without a frame (a long stall before the next one).
@@ -76,7 +78,7 @@ public:
     const char* FontName() const;
 
 private:
-    enum class ActionKind { KeyDown, KeyUp, TouchBegin, TouchMove, TouchEnd, App };
+    enum class ActionKind { KeyDown, KeyUp, TouchBegin, TouchMove, TouchEnd, PointerMove, App };
     struct Action {
         long long frame;
         ActionKind kind;

@@ -18,6 +18,8 @@ struct InputState {
     std::array<std::array<bool, KeyCount>, DeviceCount> downBy{};
     std::array<std::array<bool, KeyCount>, DeviceCount> upBy{};
     std::vector<Touch> touches;
+    std::optional<Vector2> pointer;
+    bool pointerMoved = false;
 };
 
 std::size_t DeviceIndex(KeyDevice device) {
@@ -59,8 +61,24 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
+std::optional<Vector2> Input::PointerPosition() {
+    return State().pointer;
+}
+bool Input::PointerMoved() {
+    return State().pointerMoved;
+}
+
+void Input::SetPointerPosition(std::optional<Vector2> position) {
+    auto& s = State();
+    if (position && s.pointer && position->x == s.pointer->x && position->y == s.pointer->y)
+        return;
+    s.pointerMoved = s.pointerMoved || position.has_value();
+    s.pointer = position;
+}
+
 void Input::BeginFrame() {
     auto& s = State();
+    s.pointerMoved = false;
     s.down.fill(false);
     s.up.fill(false);
     for (auto& keys : s.downBy)

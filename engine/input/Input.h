@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -51,6 +52,10 @@ public:
     static int TouchCount();
     static const std::vector<Touch>& Touches();
     static Touch GetTouch(int index); // index must be < TouchCount()
+    // Where the mouse is over the window (screen pixels, origin bottom-left), pressed or not;
+    // none without a mouse or once it has left the window. PointerMoved: it moved this frame.
+    static std::optional<Vector2> PointerPosition();
+    static bool PointerMoved();
 
     // Feeding, by the backend or a test.
     static void BeginFrame();       // clears this frame's downs/ups, advances touch phases
@@ -59,6 +64,7 @@ public:
     static void TouchBegin(int fingerId, Vector2 position);
     static void TouchMove(int fingerId, Vector2 position);
     static void TouchEnd(int fingerId, Vector2 position, bool canceled = false);
+    static void SetPointerPosition(std::optional<Vector2> position);
     // Consumes a key for the rest of the frame so that later readers see no down/up
     // (a dialog that handles a key keeps it from the falling piece).
     static void ConsumeKey(Key key);

@@ -213,7 +213,10 @@ void SdlBackend::HandleEvent(const SDL_Event& e, std::vector<AppEvent>& events) 
         }
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && _mouseDown)
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            break;
+        Input::SetPointerPosition(FromWindowPoint(float(e.motion.x), float(e.motion.y)));
+        if (_mouseDown)
             Input::TouchMove(0, FromWindowPoint(float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
@@ -272,6 +275,9 @@ void SdlBackend::HandleWindow(const SDL_Event& e, std::vector<AppEvent>& events)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _gate.Invalidate(); // the window's picture is gone or the wrong size
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        Input::SetPointerPosition(std::nullopt);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         Device::SetFocus(true);

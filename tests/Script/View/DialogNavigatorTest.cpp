@@ -14,6 +14,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -210,6 +212,43 @@ TEST_F(DialogNavigatorTest, TheLevelCompletePanelTakesKeysButHasNoClosingChoice)
     Tap(Key::Right);
     Tap(Key::Return);
     EXPECT_EQ(chosen, std::vector<std::string>{"restart"});
+}
+
+TEST_F(DialogNavigatorTest, TheMouseMovingOverAControlTakesTheFocusAndTheKeysGoOnFromThere) {
+    auto centreOf = [](const SceneObject& object) {
+        const Engine::RectF r = object.GetComponent<Engine::Ui::Rect>()->ScreenRect();
+        return Engine::Vector2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    auto hover = [&](const SceneObject& object) {
+        backend.PointerMove(centreOf(object));
+        Frames();
+    };
+    Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
+    Menu({"resume", "extra-life", "settings", "backgrounds"}, "extra-life");
+    ASSERT_EQ(FocusedText(), "resume");
+    hover(alert.Buttons()[2]->Object());
+    EXPECT_EQ(FocusedText(), "settings");
+    Frames(3);
+    EXPECT_EQ(FocusedText(), "settings") << "a mouse at rest takes nothing";
+    Tap(Key::Down);
+    EXPECT_EQ(FocusedText(), "backgrounds");
+    Frames(3);
+    EXPECT_EQ(FocusedText(), "backgrounds") << "the keys win over a mouse at rest";
+    hover(*alert.titleText->Object().Parent()); // the panel, off every button
+    EXPECT_EQ(FocusedText(), "backgrounds");
+    hover(alert.Buttons()[1]->Object());
+    EXPECT_EQ(FocusedText(), "backgrounds") << "a button that does not respond takes no focus";
+    const SceneObject* ring = Ring();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Parent(), navigator.Focused()) << "the ring follows the focus";
+
+    alert.Hide();
+    settings.Show({});
+    Frames();
+    hover(settings.summerThemeToggle->Object());
+    EXPECT_EQ(navigator.Focused(), &settings.summerThemeToggle->Object());
+    Tap(Key::Return);
+    EXPECT_EQ(Model::Settings::Theme(), Model::Settings::ThemeType::Summer);
 }
 
 } // namespace
