@@ -91,6 +91,19 @@ void ExpectSoundLayout(const PlayLayout& l, Vector2 screen) {
     EXPECT_NEAR(l.dialogFrame.x - safe.x, Right(safe) - Right(l.dialogFrame), 1.0f);
     EXPECT_NEAR(l.dialogFrame.y - safe.y, Top(safe) - Top(l.dialogFrame), 1.0f);
 
+    // A celebration while a dialog is open: inside the safe area and clear of the dialog's
+    // panel (a tall one, as the level-complete dialog), unless the panel leaves no room at all.
+    const float d = l.dialogScale;
+    const RectF panel{l.dialogFrame.x + 90 * d, l.dialogFrame.y + 310 * d, 900 * d, 1300 * d};
+    const PlayLayout::CelebrationSpot spot = l.CelebrationClearOf(panel);
+    const Vector2 size{PlayLayout::CelebrationSize.x * spot.scale,
+                       PlayLayout::CelebrationSize.y * spot.scale};
+    const RectF celebration{spot.point.x - size.x / 2, spot.point.y - size.y / 2, size.x, size.y};
+    EXPECT_GT(spot.scale, 0.2f * l.scale) << "the celebration shrank to nothing";
+    EXPECT_LE(spot.scale, l.scale + Slack);
+    EXPECT_TRUE(Inside(celebration, safe)) << "the celebration leaves the safe area";
+    EXPECT_FALSE(Overlap(celebration, panel)) << "the celebration covers the dialog";
+
     // The background covers the whole screen, centred, cropped in one direction only.
     const RectF& bg = l.background;
     EXPECT_TRUE(Inside({0, 0, screen.x, screen.y}, bg)) << "the background leaves bars";
