@@ -6,12 +6,15 @@
 // quits.
 //
 // Sections: scene references; run-time state; lifecycle; button handlers; game flow; game over
-// and continuing; menus; saving.
+// and continuing; menus; saving. The code is split the same way: GameController.cpp (start-up,
+// the frame loop, the game's events, saving), GameControllerGameOver.cpp and
+// GameControllerMenus.cpp.
 #pragma once
 
 #include "Script/Game.h"
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Model/Board.h"
+#include "Script/RewardWait.h"
 #include "Script/StatsRecorder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -176,14 +179,6 @@ public:
     void LoadLastGame();
 
 private:
-    // One rewarded-advertisement request: its callbacks write here only, so a reward that
-    // comes after its wait has ended, or while another request is awaited, grants nothing.
-    struct RewardRequest {
-        bool callbackCalled = false;
-        bool granted = false;
-    };
-    using RewardRequestPtr = std::shared_ptr<RewardRequest>;
-
     void SetNextAction(Model::PlayerAction action);
     void SubscribeToGameEvents();
     // Empties the board and brings in a new piece.
@@ -193,11 +188,12 @@ private:
     void ContinueAfterLevelUp();
 
     // Game over and continuing.
-    RewardRequestPtr RequestRewardedAd();
-    Engine::Routine PostAdFlowWait(RewardRequestPtr request);
-    // Waits up to RewardTimeoutSeconds of frames for the request's callback, then ends the
-    // wait and tells whether the reward came.
-    bool FinishRewardWait(const RewardRequest& request);
+    // Asks for a rewarded advertisement; the wait for its answer lasts RewardTimeoutSeconds of
+    // frames at most.
+    RewardWait RequestRewardedAd();
+    Engine::Routine PostAdFlowWait(RewardWait wait);
+    // Ends the wait, with the game no longer held for it, and tells whether the reward came.
+    bool FinishRewardWait(RewardWait& wait);
     void GrantContinue();
     // Unsets alertView when `dialog`, taken from it before a wait, has been destroyed since.
     void ForgetDestroyedDialog(const Engine::Ref<View::AlertView>& dialog);
