@@ -16,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/input/Input.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -24,6 +23,7 @@
 #include "scene/FlowRun.h"
 #include "scene/PlayScene.h"
 #include "scene/ScreenShape.h"
+#include "scene/WindowMemory.h"
 #include "scene/content/AppIconArt.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/HouseAds.h"
@@ -71,7 +71,8 @@ struct Options {
     std::string lang;
     std::string ads = "local";
     bool stats = false;
-    std::string size;     // "WxH"; empty: the backend's own
+    std::string size; // "WxH"; empty: the backend's own
+    bool fullscreen = false;
     std::string safeArea; // "X,Y,W,H" from the top-left corner; empty: the whole screen
 };
 
@@ -79,7 +80,8 @@ struct Options {
 std::string CheckSize(const std::string& text) {
     return Stackfall::ScreenShape::ParseSize(text)
                ? std::string()
-               : fmt::format("expected WIDTHxHEIGHT, each 1 to {0}", Stackfall::ScreenShape::MaxExtent);
+               : fmt::format("expected WIDTHxHEIGHT, each 1 to {0}",
+                             Stackfall::ScreenShape::MaxExtent);
 }
 
 std::string CheckArea(const std::string& text) {
@@ -137,9 +139,11 @@ std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string
     }
     Engine::SdlOptions window;
     if (size) {
-        window.width = int(size->x);
-        window.height = int(size->y);
+        window.request.width = int(size->x);
+        window.request.height = int(size->y);
     }
+    window.request.fullscreen = options.fullscreen;
+    window.remembered = Stackfall::WindowMemory::Load();
     window.appId = STACKFALL_APP_ID;
     window.icon = Stackfall::Content::AppIconArt::Draw(WindowIconSize);
     return Engine::SdlBackend::Create(window, error);
@@ -163,15 +167,12 @@ bool ShouldStop(const Engine::Scene& scene) {
 
 // Runs frames until the window closes, a stop signal comes or `frames` have run, then
 // delivers the application's quit unless the window's close already did. Returns the frames.
-long long RunFrames(Engine::Scene& scene, Engine::Backend& backend, long long frames) {
-    auto* window = dynamic_cast<Engine::SdlBackend*>(&backend);
+long long RunFrames(Engine::Scene& scene, long long frames) {
     long long done = 0;
     try {
         while (!ShouldStop(scene) && done < frames) {
             scene.Frame();
             ++done;
-            if (window && Engine::Input::KeyDown(Engine::Key::F11))
-                window->ToggleFullscreen();
         }
     } catch (const std::exception& e) {
         Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
@@ -239,7 +240,7 @@ int Run(const Options& options) {
     for (long long done = 0;;) {
         Engine::Scene scene(*backend);
         const auto play = Stackfall::PlayScene::Build(scene, content, sceneOptions);
-        done += RunFrames(scene, *backend, frames - done);
+        done += RunFrames(scene, frames - done);
         if (flows && Engine::Device::QuitRequested() && stopSignal == 0 && done < frames) {
             ++flows->counters.relaunches;
             Engine::Device::ClearQuit();
@@ -248,10 +249,12 @@ int Run(const Options& options) {
         if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
             status = 1;
         if (options.headless || sceneOptions.autoplay)
-            std::puts((Summary(play, done) + (flows ? " " + flows->counters.Summary() : ""))
-                          .c_str());
+            std::puts(
+                (Summary(play, done) + (flows ? " " + flows->counters.Summary() : "")).c_str());
         break;
     }
+    if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(backend.get()))
+        Stackfall::WindowMemory::Save(window->Placement());
     Engine::Storage::Preferences::Flush();
     return status;
 }
@@ -317,6 +320,9 @@ int Main(int argc, char** argv) {
                    "Window size in pixels (headless: the virtual screen's size), e.g. 1920x1080")
         ->type_name("WxH")
         ->check(CLI::Validator(CheckSize, "WxH", "size"));
+    app.add_flag("--fullscreen", options.fullscreen,
+                 "Start in full screen (F11 and Alt+Enter switch it); the window remembers its "
+                 "size, place and full screen from the last run unless --size or this says");
     app.add_option("--safe-area", options.safeArea,
                    "Developer: the part of the screen clear of notches and bars, in pixels from "
                    "the top-left corner, e.g. 0,100,1080,1720")

@@ -64,6 +64,17 @@ void SetWindowIcon(SDL_Window* window, const Texture* icon) {
     SDL_FreeSurface(surface);
 }
 
+// The displays' bounds in the desktop's screen points.
+std::vector<ScreenRect> Displays() {
+    std::vector<ScreenRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
 } // namespace
 
 // ---- opening and closing ----
@@ -92,15 +103,19 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         return false;
     }
     _clockStart = SDL_GetPerformanceCounter();
+    _windowed = WindowPlacement::Choose(options.remembered, options.request, options.width,
+                                        options.height, Displays());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
+    if (_windowed.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    _window = SDL_CreateWindow(options.title, _windowed.x.value_or(SDL_WINDOWPOS_CENTERED),
+                               _windowed.y.value_or(SDL_WINDOWPOS_CENTERED), _windowed.width,
+                               _windowed.height, flags);
     if (_window == nullptr) {
         error = std::string("no display; try --headless (") + SDL_GetError() + ")";
         return false;
     }
+    RecordWindowedPlacement(); // a centred window learns where it is
     SetWindowIcon(_window, options.icon.get());
     if (!options.softwareRenderer) {
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
@@ -133,7 +148,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     Device::SetVibrationHandler([this] { Rumble(); });
     Device::SetScreenSize(ScreenSize());
     Device::SetDesktopWindow(true);
-    Log::Info("SDL window {} x {} ({} renderer)", options.width, options.height, RendererName());
+    Log::Info("SDL window {} x {}{} ({} renderer)", _windowed.width, _windowed.height,
+              _windowed.fullscreen ? ", full screen" : "", RendererName());
     return true;
 }
 
@@ -176,6 +192,23 @@ bool SdlBackend::IsFullscreen() const {
 
 void SdlBackend::ToggleFullscreen() {
     SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement SdlBackend::Placement() const {
+    WindowPlacement placement = _windowed;
+    placement.fullscreen = IsFullscreen();
+    return placement;
+}
+
+void SdlBackend::RecordWindowedPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+    _windowed.x = x;
+    _windowed.y = y;
 }
 
 // ---- events ----
@@ -272,9 +305,15 @@ void SdlBackend::HandleWindow(const SDL_Event& e, std::vector<AppEvent>& events)
         SetPause(false, events);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _gate.Invalidate(); // the window's picture is gone or the wrong size
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _gate.Invalidate();
+        RecordWindowedPlacement();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        RecordWindowedPlacement();
         break;
     case SDL_WINDOWEVENT_LEAVE:
         Input::SetPointerPosition(std::nullopt);
@@ -374,13 +413,16 @@ void SdlBackend::ReleaseSource(int sources) {
             SetKeySource(static_cast<Key>(k), sources, false);
 }
 
+Vector2 SdlBackend::PointToPixels(Vector2 point, Vector2 windowPoints, Vector2 outputPixels) {
+    const float px = point.x * outputPixels.x / std::max(1.0f, windowPoints.x);
+    const float py = point.y * outputPixels.y / std::max(1.0f, windowPoints.y);
+    return {px, outputPixels.y - py}; // Input's origin is the bottom-left corner
+}
+
 Vector2 SdlBackend::FromWindowPoint(float x, float y) const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window, &windowW, &windowH);
-    const Vector2 drawable = ScreenSize();
-    const float px = x * drawable.x / float(std::max(1, windowW));
-    const float py = y * drawable.y / float(std::max(1, windowH));
-    return {px, drawable.y - py}; // Input's origin is the bottom-left corner
+    return PointToPixels({x, y}, {float(windowW), float(windowH)}, ScreenSize());
 }
 
 Vector2 SdlBackend::FromNormalized(float x, float y) const {

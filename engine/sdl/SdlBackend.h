@@ -2,6 +2,11 @@
 // software fallback) presenting draw lists, keyboard, mouse-as-touch, touch and game
 // controllers fed to Input, window and application events, frame pacing and screenshots.
 // While it exists it installs the TrueType font and the SDL2_mixer audio service.
+//
+// The window opens where WindowPlacement::Choose puts it, and Placement() tells where it is,
+// so that the program can remember it for the next run. On a high-density display the
+// renderer's output has more pixels than the window has points: everything is drawn in output
+// pixels, and pointer positions are mapped to them (PointToPixels).
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -9,11 +14,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PresentGate.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/WindowPlacement.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,9 +37,10 @@ class FontService;
 class SdlAudioService;
 
 struct SdlOptions {
-    int width = 540; // window size in screen points
+    int width = 540; // the window's size in screen points when nothing else decides it
     int height = 960;
-    bool fullscreen = false;
+    WindowPlacement::Request request;          // the command line's size and full screen
+    std::optional<WindowPlacement> remembered; // the window as the last run left it
     bool vsync = true;
     bool softwareRenderer = false; // skip the accelerated renderer
     bool audio = true;
@@ -61,6 +69,13 @@ public:
 
     void ToggleFullscreen();
     bool IsFullscreen() const;
+    // The window as it is now, to open it alike next time: its size and position out of full
+    // screen (the last ones it had, while full screen or maximised), and whether it is full
+    // screen.
+    WindowPlacement Placement() const;
+    // A point in window coordinates (screen points, y down) as output pixels from the
+    // bottom-left corner, as Input takes them.
+    static Vector2 PointToPixels(Vector2 point, Vector2 windowPoints, Vector2 outputPixels);
     const char* RendererName() const;
     std::size_t CachedTextures() const { return _textures.size(); }
     // Frames drawn and presented; a frame equal to the one on screen is not.
@@ -77,6 +92,8 @@ private:
     void HandleEvent(const SDL_Event& event, std::vector<AppEvent>& events);
     void HandleKey(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event, std::vector<AppEvent>& events);
+    // Keeps the window's size and position while it is an ordinary window.
+    void RecordWindowedPlacement();
     void HandleController(const SDL_Event& event);
     void HandleStick(int axis, int value);
     void SetPause(bool paused, std::vector<AppEvent>& events);
@@ -118,6 +135,7 @@ private:
     std::map<std::int64_t, int> _fingers;
     int _nextTouchId = 1; // 0 is the mouse
     bool _paused = false;
+    WindowPlacement _windowed; // the last size and position out of full screen, not maximised
 
     std::uint64_t _clockStart = 0;
     double _nextFrameAt = -1;

@@ -245,6 +245,26 @@ TEST_F(SdlBackendTest, MouseIsTouchZeroInDrawablePixelsFromTheBottom) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// On a high-density display the window has fewer points than its output has pixels; a pointer
+// lands on the output pixel under it, counted from the bottom.
+TEST(SdlBackendPointer, WindowPointsMapToOutputPixelsFromTheBottom) {
+    struct Case {
+        Vector2 point, windowPoints, outputPixels, expected;
+    };
+    const Case cases[] = {
+        {{100, 160}, {540, 960}, {540, 960}, {100, 800}},               // one pixel a point
+        {{100, 160}, {540, 960}, {1080, 1920}, {200, 1600}},            // twice as dense
+        {{0, 0}, {540, 960}, {1080, 1920}, {0, 1920}},                  // top-left corner
+        {{540, 960}, {540, 960}, {1080, 1920}, {1080, 0}},              // bottom-right corner
+        {{10.5f, 20.25f}, {800, 600}, {1200, 900}, {15.75f, 869.625f}}, // 1.5x, fractions
+    };
+    for (const Case& k : cases) {
+        const Vector2 got = SdlBackend::PointToPixels(k.point, k.windowPoints, k.outputPixels);
+        EXPECT_FLOAT_EQ(got.x, k.expected.x) << k.point.x << "," << k.point.y;
+        EXPECT_FLOAT_EQ(got.y, k.expected.y) << k.point.x << "," << k.point.y;
+    }
+}
+
 TEST_F(SdlBackendTest, FingersAreTouchesFromOneUp) {
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;

@@ -1,0 +1,105 @@
+// WindowPlacement::Choose: the remembered window, the command line and today's displays.
+#include "engine/sdl/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Engine::ScreenRect;
+using Engine::WindowPlacement;
+
+constexpr int DefaultW = 540;
+constexpr int DefaultH = 960;
+
+WindowPlacement At(int x, int y, int w, int h, bool fullscreen = false) {
+    return {w, h, x, y, fullscreen};
+}
+WindowPlacement Centred(int w, int h, bool fullscreen = false) {
+    return {w, h, std::nullopt, std::nullopt, fullscreen};
+}
+
+TEST(WindowPlacement, RemembersWhatStillFitsAndFallsBackOtherwise) {
+    const std::vector<ScreenRect> oneHd = {{0, 0, 1920, 1080}};
+    // A 1920 x 1080 display with a 1280 x 1024 one to its right, a little lower.
+    const std::vector<ScreenRect> two = {{0, 0, 1920, 1080}, {1920, 100, 1280, 1024}};
+    struct Case {
+        const char* what;
+        std::optional<WindowPlacement> remembered;
+        WindowPlacement::Request request;
+        std::vector<ScreenRect> displays;
+        WindowPlacement expected;
+    };
+    const Case cases[] = {
+        {"nothing remembered", std::nullopt, {}, oneHd, Centred(DefaultW, DefaultH)},
+        {"remembered window", At(100, 50, 800, 600), {}, oneHd, At(100, 50, 800, 600)},
+        {"exactly the display", At(0, 0, 1920, 1080), {}, oneHd, At(0, 0, 1920, 1080)},
+        {"remembered full screen",
+         At(100, 50, 800, 600, true),
+         {},
+         oneHd,
+         At(100, 50, 800, 600, true)},
+        {"remembered without a position", Centred(800, 600), {}, oneHd, Centred(800, 600)},
+        {"too wide for the display now",
+         At(0, 0, 2560, 1080),
+         {},
+         oneHd,
+         Centred(DefaultW, DefaultH)},
+        {"too wide, still full screen",
+         At(0, 0, 2560, 1440, true),
+         {},
+         oneHd,
+         Centred(DefaultW, DefaultH, true)},
+        {"too small to play in", At(10, 10, 100, 600), {}, oneHd, Centred(DefaultW, DefaultH)},
+        {"a display that is gone", At(2000, 200, 800, 600), {}, oneHd, Centred(800, 600)},
+        {"hanging over the edge", At(1500, 50, 800, 600), {}, oneHd, Centred(800, 600)},
+        {"above the top", At(100, -20, 800, 600), {}, oneHd, Centred(800, 600)},
+        {"on the second display", At(2000, 200, 800, 600), {}, two, At(2000, 200, 800, 600)},
+        {"across both displays", At(1500, 200, 800, 600), {}, two, Centred(800, 600)},
+        {"fits the larger display only", At(0, 0, 1900, 1000), {}, two, At(0, 0, 1900, 1000)},
+        {"no display reported", At(0, 0, 800, 600), {}, {}, Centred(DefaultW, DefaultH)},
+        {"--size wins, position kept",
+         At(100, 50, 800, 600),
+         {1000, 600, false},
+         oneHd,
+         At(100, 50, 1000, 600)},
+        {"--size wins, window now hangs over",
+         At(1000, 50, 800, 600),
+         {1000, 600, false},
+         oneHd,
+         Centred(1000, 600)},
+        {"--size opens a window",
+         At(100, 50, 800, 600, true),
+         {1000, 600, false},
+         oneHd,
+         At(100, 50, 1000, 600)},
+        {"--size larger than the display is asked for",
+         std::nullopt,
+         {3840, 2160, false},
+         oneHd,
+         Centred(3840, 2160)},
+        {"--fullscreen wins",
+         At(100, 50, 800, 600),
+         {std::nullopt, std::nullopt, true},
+         oneHd,
+         At(100, 50, 800, 600, true)},
+        {"--fullscreen, nothing remembered",
+         std::nullopt,
+         {std::nullopt, std::nullopt, true},
+         oneHd,
+         Centred(DefaultW, DefaultH, true)},
+        {"--size and --fullscreen",
+         At(100, 50, 800, 600),
+         {1000, 600, true},
+         oneHd,
+         At(100, 50, 1000, 600, true)},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(WindowPlacement::Choose(k.remembered, k.request, DefaultW, DefaultH, k.displays),
+                  k.expected)
+            << k.what;
+}
+
+} // namespace
