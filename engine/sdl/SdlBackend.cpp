@@ -103,6 +103,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         return false;
     }
     _clockStart = SDL_GetPerformanceCounter();
+    _framePlacedAtPosition = driver == "x11";
     _windowed = WindowPlacement::Choose(options.remembered, options.request, options.width,
                                         options.height, Displays());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -206,6 +207,15 @@ void SdlBackend::RecordWindowedPlacement() {
         return;
     int x = 0, y = 0;
     SDL_GetWindowPosition(_window, &x, &y);
+    // SDL tells where the window's inside is, while a window manager on X11 puts a new
+    // window's frame, title bar included, where it is asked: remembering the frame's corner
+    // keeps the window from creeping down by a title bar every run.
+    int top = 0, left = 0;
+    if (_framePlacedAtPosition &&
+        SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+        x -= left;
+        y -= top;
+    }
     SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
     _windowed.x = x;
     _windowed.y = y;

@@ -136,6 +136,7 @@ private:
     int _nextTouchId = 1; // 0 is the mouse
     bool _paused = false;
     WindowPlacement _windowed; // the last size and position out of full screen, not maximised
+    bool _framePlacedAtPosition = false; // a new window's frame goes where it is asked (X11)
 
     std::uint64_t _clockStart = 0;
     double _nextFrameAt = -1;
