@@ -76,7 +76,27 @@ struct Options {
     std::string safeArea; // "X,Y,W,H" from the top-left corner; empty: the whole screen
 };
 
-// CLI11 validators of --size and --safe-area (an empty string is accepted, a message refuses).
+// CLI11 validators of --frames, --seed, --size and --safe-area (an empty string is accepted,
+// a message refuses).
+// Decimal digits only, leading zeros dropped: CLI11's own conversion reads "010" as 8 and
+// "0x10" as 16. A transform, as it rewrites the text.
+CLI::Validator WholeNumber(unsigned long long max) {
+    return CLI::Validator(
+        [max](std::string& text) {
+            const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            });
+            const std::string number =
+                digits ? text.substr(std::min(text.find_first_not_of('0'), text.size() - 1)) : "";
+            if (digits && number.size() <= 19 && std::stoull(number) <= max) {
+                text = number;
+                return std::string();
+            }
+            return fmt::format("{0} is not a whole number from 0 to {1}", text, max);
+        },
+        fmt::format("[0 - {0}]", max), "whole number");
+}
+
 std::string CheckSize(const std::string& text) {
     return Stackfall::ScreenShape::ParseSize(text)
                ? std::string()
@@ -259,15 +279,41 @@ int Run(const Options& options) {
     return status;
 }
 
-// --help and --version print and succeed; anything else wrong on the command line is one line
-// (every option's checks report through CLI11, so new options get the same) and status 2.
-int ReportParseError(const CLI::App& app, const CLI::ParseError& e) {
-    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-        return app.exit(e);
-    std::string what = e.what();
+// Anything wrong on the command line is one line and status 2.
+int ReportUsage(std::string what) {
     std::replace(what.begin(), what.end(), '\n', ' ');
     std::fprintf(stderr, "stackfall: %s (see stackfall --help)\n", what.c_str());
     return ExitUsage;
+}
+
+// --help and --version print and succeed; every option's checks report through CLI11, so new
+// options get the same one line.
+int ReportParseError(const CLI::App& app, const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+        return app.exit(e);
+    return ReportUsage(e.what());
+}
+
+bool IsOption(const CLI::App& app, std::string_view arg) {
+    return arg.starts_with('-') &&
+           app.get_option_no_throw(std::string(arg.substr(0, arg.find('=')))) != nullptr;
+}
+
+// The option that needs a value but is last or followed by another option. CLI11 would take
+// the next option as the value and complain about that ("--frames --headless": "Value
+// --headless not in range").
+std::optional<std::string> OptionWithoutValue(const CLI::App& app, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        const CLI::Option* option =
+            arg.find('=') == std::string_view::npos ? app.get_option_no_throw(argv[i]) : nullptr;
+        if (option && option->get_items_expected_min() > 0 &&
+            (i + 1 == argc || IsOption(app, argv[i + 1])))
+            return std::string(arg);
+    }
+    return std::nullopt;
 }
 
 // An empty SDL_VIDEODRIVER names no driver: without a display it must not count as asking
@@ -293,7 +339,7 @@ int Main(int argc, char** argv) {
     app.add_option("--frames", options.frames,
                    "Stop after N frames, as if the window were closed (headless default 600)")
         ->type_name("N")
-        ->check(CLI::Range(0LL, MaxFrames));
+        ->transform(WholeNumber(MaxFrames));
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG")
         ->type_name("FILE");
     app.add_flag("--autoplay{play}", options.autoplay,
@@ -303,7 +349,8 @@ int Main(int argc, char** argv) {
         ->type_name("")
         ->check(CLI::IsMember({"play", "flows"}));
     app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
-        ->type_name("S");
+        ->type_name("S")
+        ->transform(WholeNumber(std::numeric_limits<std::uint32_t>::max()));
     app.add_flag("--offline", options.offline, "Report no network connection");
     app.add_option("--lang", options.lang,
                    "Language of the texts, en or es (default: from the environment)")
@@ -328,6 +375,8 @@ int Main(int argc, char** argv) {
                    "the top-left corner, e.g. 0,100,1080,1720")
         ->type_name("X,Y,W,H")
         ->check(CLI::Validator(CheckArea, "X,Y,W,H", "safe area"));
+    if (const auto option = OptionWithoutValue(app, argc, argv))
+        return ReportUsage(*option + ": the value is missing");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -78,7 +78,7 @@ private:
         std::string error;
         if (const auto copy = MoveToCorruptCopy(file, error)) {
             Log::Error("❌ The {0} {1} cannot be used ({2}); it is kept as {3}", _what,
-                         file.string(), reason, copy->string());
+                       file.string(), reason, copy->string());
             return Unused(file, reason);
         }
         return UseFallback(file, reason + "; it could not be moved aside: " + error);
@@ -112,8 +112,11 @@ StoreFile::Outcome StoreFile::Read(const fs::path& file, std::size_t maxBytes, c
 }
 
 fs::path StoreFile::CorruptCopy(const fs::path& file, int number) {
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "." + std::string.
     fs::path copy = file;
-    copy += "." + std::to_string(number) + ".corrupt";
+    copy += ".";
+    copy += std::to_string(number);
+    copy += ".corrupt";
     return copy;
 }
 
