@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 53> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 67> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -65,6 +65,20 @@ constexpr std::array<std::pair<std::string_view, Field>, 53> Fields = {{
     {TextID::AdFourRowsHow, &Localization::adFourRowsHow},
     {TextID::NewBest, &Localization::newBest},
     {TextID::Best, &Localization::best},
+    {TextID::Statistics, &Localization::statistics},
+    {TextID::GamesPlayed, &Localization::gamesPlayed},
+    {TextID::LinesCleared, &Localization::linesCleared},
+    {TextID::BestScore, &Localization::bestScore},
+    {TextID::BestLevel, &Localization::bestLevel},
+    {TextID::Clears2, &Localization::clears2},
+    {TextID::Clears3, &Localization::clears3},
+    {TextID::Clears4, &Localization::clears4},
+    {TextID::PiecesPlaced, &Localization::piecesPlaced},
+    {TextID::TimePlayed, &Localization::timePlayed},
+    {TextID::BestGames, &Localization::bestGames},
+    {TextID::Date, &Localization::date},
+    {TextID::NoScoresYet, &Localization::noScoresYet},
+    {TextID::DateFormat, &Localization::dateFormat},
 }};
 
 const std::string& NullText() {

@@ -68,6 +68,21 @@ struct Localization {
     // The statistics screen, the best scores and the new-best line.
     std::string newBest = "NEW BEST SCORE!";
     std::string best = "BEST";
+    std::string statistics = "STATISTICS";
+    std::string gamesPlayed = "GAMES PLAYED";
+    std::string linesCleared = "LINES CLEARED";
+    std::string bestScore = "BEST SCORE";
+    std::string bestLevel = "BEST LEVEL";
+    std::string clears2 = "2 ROWS AT ONCE";
+    std::string clears3 = "3 ROWS AT ONCE";
+    std::string clears4 = "4 ROWS AT ONCE";
+    std::string piecesPlaced = "PIECES PLACED";
+    std::string timePlayed = "TIME PLAYED";
+    std::string bestGames = "BEST GAMES";
+    std::string date = "DATE";
+    std::string noScoresYet = "NO SCORES YET";
+    // How a date is written: D or DD the day, M or MM the month, YYYY the year.
+    std::string dateFormat = "M/D/YYYY";
 
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.

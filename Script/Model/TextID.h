@@ -65,6 +65,20 @@ struct TextID {
     // The statistics screen, the best scores and the new-best line of the game-over dialog.
     static constexpr std::string_view NewBest = "new-best";
     static constexpr std::string_view Best = "best";
+    static constexpr std::string_view Statistics = "statistics";
+    static constexpr std::string_view GamesPlayed = "games-played";
+    static constexpr std::string_view LinesCleared = "lines-cleared";
+    static constexpr std::string_view BestScore = "best-score";
+    static constexpr std::string_view BestLevel = "best-level";
+    static constexpr std::string_view Clears2 = "clears-2";
+    static constexpr std::string_view Clears3 = "clears-3";
+    static constexpr std::string_view Clears4 = "clears-4";
+    static constexpr std::string_view PiecesPlaced = "pieces-placed";
+    static constexpr std::string_view TimePlayed = "time-played";
+    static constexpr std::string_view BestGames = "best-games";
+    static constexpr std::string_view Date = "date";
+    static constexpr std::string_view NoScoresYet = "no-scores-yet";
+    static constexpr std::string_view DateFormat = "date-format";
 };
 
 } // namespace Stackfall::Model

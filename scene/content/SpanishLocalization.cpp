@@ -58,6 +58,20 @@ Model::Localization SpanishLocalization() {
     texts.adFourRowsHow = "Cuatro filas de una vez dan 800 puntos. ¡Apila y suelta!";
     texts.newBest = "¡NUEVO RÉCORD!";
     texts.best = "RÉCORD";
+    texts.statistics = "ESTADÍSTICAS";
+    texts.gamesPlayed = "PARTIDAS JUGADAS";
+    texts.linesCleared = "LÍNEAS HECHAS";
+    texts.bestScore = "MEJOR PUNTUACIÓN";
+    texts.bestLevel = "MEJOR NIVEL";
+    texts.clears2 = "2 FILAS A LA VEZ";
+    texts.clears3 = "3 FILAS A LA VEZ";
+    texts.clears4 = "4 FILAS A LA VEZ";
+    texts.piecesPlaced = "PIEZAS COLOCADAS";
+    texts.timePlayed = "TIEMPO DE JUEGO";
+    texts.bestGames = "MEJORES PARTIDAS";
+    texts.date = "FECHA";
+    texts.noScoresYet = "AÚN NO HAY PUNTUACIONES";
+    texts.dateFormat = "DD/MM/YYYY";
     return texts;
 }
 
