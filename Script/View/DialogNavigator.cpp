@@ -4,6 +4,7 @@
 #include "Script/LevelCompletePanel.h"
 #include "Script/View/AlertButtonView.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/INavigableDialog.h"
 #include "Script/View/SettingsView.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -47,7 +48,16 @@ Vector2 CentreOf(const SceneObject& object) {
 
 // ---- which dialog, which controls ----
 
+INavigableDialog* DialogNavigator::OpenOther() const {
+    for (INavigableDialog* dialog : dialogs)
+        if (dialog && dialog->IsOpen())
+            return dialog;
+    return nullptr;
+}
+
 DialogNavigator::Open DialogNavigator::OpenDialog() const {
+    if (OpenOther())
+        return Open::Other;
     if (IsShown(settingsView))
         return Open::Settings;
     if (IsShown(alertView))
@@ -63,6 +73,8 @@ bool DialogNavigator::AnyDialogOpen() const {
 }
 
 unsigned DialogNavigator::ContentVersion(Open dialog) const {
+    if (dialog == Open::Other)
+        return OpenOther()->ContentVersion();
     return dialog == Open::Alert ? alertView->MenuVersion() : 0;
 }
 
@@ -89,6 +101,10 @@ void DialogNavigator::CollectControls(Open dialog) {
         AddControl(objects, levelCompletePanel->nextLevelButton);
         AddControl(objects, levelCompletePanel->restartLevelButton);
         break;
+    case Open::Other:
+        for (Ui::Selectable* s : OpenOther()->NavigableControls())
+            AddControl(objects, s);
+        break;
     case Open::None:
         break;
     }
@@ -102,6 +118,10 @@ void DialogNavigator::CollectControls(Open dialog) {
 }
 
 SceneObject* DialogNavigator::ClosingChoice(Open dialog) const {
+    if (dialog == Open::Other) {
+        Ui::Selectable* closing = OpenOther()->ClosingControl();
+        return closing ? &closing->Object() : nullptr;
+    }
     if (dialog == Open::Settings)
         return settingsView->closeButton ? &settingsView->closeButton->Object() : nullptr;
     if (dialog != Open::Alert)
@@ -125,6 +145,11 @@ void DialogNavigator::Update() {
     FollowDialog(dialog, controls);
     if (dialog == Open::None)
         return;
+    if (dialog == Open::Other && OpenOther()->TakesKeys()) {
+        OpenOther()->ReadKeys();
+        Ui::FocusNavigator::ConsumeEveryKey();
+        return;
+    }
 
     if (Engine::Input::PointerMoved())
         if (const auto pointer = Engine::Input::PointerPosition())

@@ -30,6 +30,7 @@ namespace Stackfall::View {
 
 class AlertButtonView;
 class AlertView;
+class INavigableDialog;
 class SettingsView;
 
 class DialogNavigator : public Engine::Component {
@@ -42,6 +43,8 @@ public:
     AlertView* alertView = nullptr;
     SettingsView* settingsView = nullptr;
     LevelCompletePanel* levelCompletePanel = nullptr;
+    // Further dialogs, before all of the above when open (they open over them), in this order.
+    std::vector<INavigableDialog*> dialogs;
     // The alert buttons that Escape takes, by text identifier.
     std::vector<std::string> closingChoices = {"resume", "close"};
     Engine::Color focusColor = Engine::Color::Hex(0xFFD23F);
@@ -50,17 +53,21 @@ public:
     void LateUpdate() override;
 
     bool AnyDialogOpen() const;
+    // One of `dialogs` is open.
+    bool OtherDialogOpen() const { return OpenOther() != nullptr; }
     // The control with the focus (null while no dialog is open).
     Engine::SceneObject* Focused() const { return _focused.Get(); }
 
 private:
-    enum class Open { None, Settings, Alert, Panel };
+    enum class Open { None, Settings, Alert, Panel, Other };
     struct Control {
         Engine::SceneObject* object = nullptr;
         Engine::Ui::Selectable* selectable = nullptr;
     };
 
     Open OpenDialog() const;
+    // The open one of `dialogs`, if any.
+    INavigableDialog* OpenOther() const;
     unsigned ContentVersion(Open dialog) const;
     // The open dialog's controls into _controls (buffers reused: read every frame).
     void CollectControls(Open dialog);
