@@ -52,6 +52,7 @@ namespace Stackfall::View {
 class AlertView;
 class NewBestLine;
 class SettingsView;
+class StatisticsView;
 } // namespace Stackfall::View
 
 namespace Stackfall {
@@ -69,6 +70,7 @@ public:
     GameConfig* gameConfig = nullptr;
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
+    View::StatisticsView* statisticsView = nullptr;
     Audio::AudioPlayer* audioPlayer = nullptr;
     // Its object is switched on and off with the music setting.
     Engine::MusicSource* musicAudioSource = nullptr;
@@ -166,6 +168,8 @@ public:
     void ShowPauseView();
     // Runs onClose (when given) once the settings dialog has closed.
     void ShowSettingsView(std::function<void()> onClose);
+    // The statistics screen, from the pause menu, back to it when closed.
+    void ShowStatisticsView();
     // The background chooser, from an open menu.
     void OnBackgroundButtonTap();
     Engine::Routine OpenFondosViewDelayed();

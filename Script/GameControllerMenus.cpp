@@ -9,6 +9,7 @@
 #include "Script/Model/Settings.h"
 #include "Script/View/AlertView.h"
 #include "Script/View/SettingsView.h"
+#include "Script/View/StatisticsView.h"
 #include "engine/device/Device.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Collider3D.h"
@@ -134,8 +135,18 @@ void GameController::ShowPauseView() {
     // The game and isUIPanelOpen stay as they are: closing the settings brings this menu back.
     alertView->AddButton("settings", [this] { ShowSettingsView([this] { ShowPauseView(); }); });
     alertView->AddButton("backgrounds", [this] { OnBackgroundButtonTap(); });
+    // Additions after the given four.
+    alertView->AddButton("statistics", [this] { ShowStatisticsView(); });
     alertView->Show();
     isUIPanelOpen = true;
+}
+
+void GameController::ShowStatisticsView() {
+    // Like the settings: the game and isUIPanelOpen stay, and closing brings this menu back.
+    if (statisticsView)
+        statisticsView->Show([this] { ShowPauseView(); });
+    else
+        ShowPauseView();
 }
 
 void GameController::ShowSettingsView(std::function<void()> onClose) {

@@ -54,6 +54,8 @@ void AutoDialogPlayer::Update() {
 AutoDialogPlayer::Seen AutoDialogPlayer::Look() const {
     if (const AdsManager* ads = AdsManager::Instance(); ads && ads->IsShowingAd())
         return {Seen::What::Advertisement, 0};
+    if (navigator && navigator->OtherDialogOpen())
+        return {Seen::What::Other, 0};
     if (IsShown(settingsView))
         return {Seen::What::Settings, 0};
     if (IsShown(alertView) && !alertView->Buttons().empty())
@@ -71,6 +73,10 @@ void AutoDialogPlayer::Answer(const Seen& seen) {
         break;
     case Seen::What::Alert:
         AnswerAlert();
+        break;
+    case Seen::What::Other:
+        Press(Engine::Key::Escape); // its closing choice
+        NoteChoice("dialog-close");
         break;
     case Seen::What::Nothing:
         break;

@@ -1,12 +1,13 @@
 // The built-in player's answers to the play screen's dialogs, so that --autoplay plays on for
 // hours: "next-level" at a level's end, "extra-life" at game over while a rewarded
 // advertisement is ready (else "play-again"), "yes" to playing offline, "resume" in the pause
-// menu, "close" in the background chooser and the settings dialog. An interstitial is closed
+// menu, "close" in the background chooser, the settings dialog and the screens opened from
+// the pause menu after them. An interstitial is closed
 // as soon as it allows; a rewarded advertisement is watched to its end.
 //
 // It answers as a person with a keyboard would: it waits a moment after a dialog appears,
 // moves the dialog's focus with the Down arrow until the choice has it, and presses Return
-// (Escape for the settings dialog). A DialogChooser, when set, takes the choices instead (the
+// (Escape for the settings dialog and those screens). A DialogChooser, when set, takes the choices instead (the
 // flows player); the keys that carry them are the same. Keys go through Engine::Input, one key per frame, released
 // in the next, so they must be down before the dialogs read them: the scene creates this
 // component before the dialog navigator.
@@ -61,7 +62,7 @@ public:
 private:
     // What is on screen, as far as the answer goes; a change restarts the reading time.
     struct Seen {
-        enum class What { Nothing, Advertisement, Settings, Alert } what = What::Nothing;
+        enum class What { Nothing, Advertisement, Settings, Alert, Other } what = What::Nothing;
         unsigned menuVersion = 0;
         bool operator==(const Seen&) const = default;
     };

@@ -38,6 +38,7 @@
 #include "Script/View/BestScoreView.h"
 #include "Script/View/BlockSpriteChooser.h"
 #include "Script/View/SettingsView.h"
+#include "Script/View/StatisticsView.h"
 #include "Script/View/ThemeController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -204,6 +205,8 @@ private:
         _controller->gameConfig = _config;
         _controller->alertView = _dialogs.alertView;
         _controller->settingsView = _dialogs.settingsView;
+        _controller->statisticsView = _dialogs.statisticsView;
+        _dialogs.statisticsView->stats = &_controller->Stats();
         _controller->adsManager = _ads;
         _controller->audioPlayer = _sound.effects;
         _controller->musicAudioSource = _sound.music;

@@ -2,10 +2,12 @@
 #include "scene/dialogs/PlayDialogs.h"
 
 #include "Script/View/DialogNavigator.h"
+#include "Script/View/StatisticsView.h"
 #include "scene/content/GameContent.h"
 #include "scene/dialogs/AlertViewBuilder.h"
 #include "scene/dialogs/NewBestLineBuilder.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
+#include "scene/dialogs/StatisticsViewBuilder.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,8 @@ PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
         dialogs.newBestLine = &NewBestLineBuilder::Build(*dialogs.alertView, art);
         navigator.alertView = dialogs.alertView;
         navigator.settingsView = dialogs.settingsView;
+        dialogs.statisticsView = &StatisticsViewBuilder::Build(object, art, audioPlayer);
+        navigator.dialogs.push_back(dialogs.statisticsView);
         dialogs.navigator = &navigator;
     });
     return dialogs;

@@ -2,8 +2,8 @@
 //   1. CreateNavigator(scene) before the game controller is created: components update in
 //      creation order, and the navigator must take a dialog's keys before the controller (and
 //      the falling piece) can read them.
-//   2. Build(...) any time later: a canvas of its own with the alert dialog and the settings
-//      dialog, wired into the navigator. Its sorting order places it among the other layers
+//   2. Build(...) any time later: a canvas of its own with the alert dialog, the settings
+//      dialog and the statistics screen, wired into the navigator. Its sorting order places it among the other layers
 //      (dialogs sit above the play canvas; celebrations that must show over the level-complete
 //      dialog need a higher one).
 #pragma once
@@ -31,6 +31,7 @@ class AlertView;
 class DialogNavigator;
 class NewBestLine;
 class SettingsView;
+class StatisticsView;
 } // namespace Stackfall::View
 
 namespace Stackfall::Dialogs {
@@ -41,6 +42,7 @@ struct PlayDialogs {
     View::SettingsView* settingsView = nullptr;
     View::DialogNavigator* navigator = nullptr;
     View::NewBestLine* newBestLine = nullptr;
+    View::StatisticsView* statisticsView = nullptr;
 
     static View::DialogNavigator& CreateNavigator(Engine::Scene& scene);
     static PlayDialogs Build(Engine::Scene& scene, const DialogArt& art,

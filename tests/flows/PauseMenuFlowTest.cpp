@@ -14,7 +14,9 @@ namespace {
 using Engine::Key;
 using Engine::Storage::Preferences;
 
-const std::vector<std::string> PauseChoices = {"resume", "new-game", "settings", "backgrounds"};
+// The four given choices first and in order, then the additions.
+const std::vector<std::string> PauseChoices = {"resume", "new-game", "settings", "backgrounds",
+                                               "statistics"};
 const std::vector<std::string> BackgroundChoices = {"background1", "background2", "background3",
                                                     "background4", "close"};
 

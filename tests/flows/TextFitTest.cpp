@@ -5,6 +5,7 @@
 // all its lines inside its box's height. Numbers are left out: they read alike in both. The
 // celebration words, which are pictures, must be made of letters the lettering has.
 #include "tests/flows/DialogFlow.h"
+#include "tests/flows/StoredStatistics.h"
 
 #include "Script/Model/Localization.h"
 #include "Script/Model/TextID.h"
@@ -98,7 +99,9 @@ enum class Screen {
     PlayOffline,
     LevelComplete,
     Backgrounds,
-    GameOverNewBest
+    GameOverNewBest,
+    Statistics,
+    StatisticsTen
 };
 
 struct ScreenCase {
@@ -115,6 +118,8 @@ const ScreenCase Screens[] = {
     {"level complete", Screen::LevelComplete},
     {"backgrounds", Screen::Backgrounds},
     {"game over with a new best", Screen::GameOverNewBest},
+    {"statistics, no games", Screen::Statistics},
+    {"statistics, ten best games", Screen::StatisticsTen},
 };
 
 void Open(Screen screen, GameController& controller) {
@@ -145,6 +150,12 @@ void Open(Screen screen, GameController& controller) {
         controller.GetGame()->Score->SetValue(100);
         controller.ShowGameOverDialogSafe();
         break;
+    case Screen::Statistics:
+    case Screen::StatisticsTen:
+        controller.OnPauseButtonTap();
+        controller.alertView->Hide();
+        controller.ShowStatisticsView();
+        break;
     }
 }
 
@@ -167,6 +178,8 @@ void MeasureDialogs(TextRuler& ruler, const std::shared_ptr<const Localization>&
     for (const ScreenCase& s : Screens) {
         ScriptedAds ads(true);
         PlayFlow flow(InLanguage(texts), Window(window));
+        if (s.screen == Screen::StatisticsTen)
+            StoredStatistics::Store(Model::BestScores::Capacity);
         flow.Started();
         Open(s.screen, flow.Controller());
         flow.driver.StepSeconds(1); // stars grown, words risen
@@ -209,7 +222,9 @@ bool DrawnAsLabel(std::string_view id) {
         TextID::AdTryBackground, TextID::AdCoolOff,     TextID::AdPickBackground,
         TextID::AdPlayTheme,     TextID::AdTryTheme,    TextID::AdChooseTheme,
         TextID::AdFourRowsHow,   TextID::Achievements,  TextID::NoInternet,
-        TextID::Accept,          TextID::ScreenButtons, TextID::Loading};
+        TextID::Accept,          TextID::ScreenButtons, TextID::Loading,
+        // How dates are written, not a text of its own.
+        TextID::DateFormat};
     return !elsewhere.contains(id);
 }
 

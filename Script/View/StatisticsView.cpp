@@ -1,0 +1,123 @@
+// StatisticsView: filling in the totals and the best games, and closing.
+#include "Script/View/StatisticsView.h"
+
+#include "Script/Audio/AudioPlayer.h"
+#include "Script/Model/LocalizationProvider.h"
+#include "Script/Model/StatsFormat.h"
+#include "Script/Model/TextID.h"
+#include "Script/Shared/PointerHandler.h"
+#include "Script/StatsRecorder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace Stackfall::View {
+
+namespace {
+
+void SetText(Engine::Ui::Label* label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+} // namespace
+
+void StatisticsView::Awake() {
+    if (closeButton) {
+        closeButton->onClick.Add([this] { Close(); });
+        if (auto* handler = closeButton->Object().GetComponent<Shared::PointerHandler>())
+            handler->onPointerDown.Add([this] {
+                if (audioPlayer)
+                    audioPlayer->PlayResumeClip();
+            });
+    }
+    Hide();
+}
+
+void StatisticsView::Show(std::function<void()> onCloseCallback) {
+    _onCloseCallback = std::move(onCloseCallback);
+    FillTotals();
+    const std::size_t lines = FillTable();
+    if (panel)
+        panel->sizeDelta.y = heightWithoutTable + float(lines) * tableRowHeight;
+    Object().SetActive(true);
+}
+
+void StatisticsView::Hide() {
+    Object().SetActive(false);
+}
+
+void StatisticsView::Close() {
+    Hide();
+    // A copy: the callback may open this screen again and replace the stored one meanwhile.
+    const std::function<void()> callback = _onCloseCallback;
+    if (callback)
+        callback();
+}
+
+void StatisticsView::FillTotals() const {
+    if (!stats)
+        return;
+    const Model::StatsTotals& t = stats->Totals();
+    const std::array<std::int32_t, TotalCount> counts = {stats->Data().totalGamesPlayed,
+                                                         t.totalLines,
+                                                         t.bestScore,
+                                                         t.bestLevel,
+                                                         t.clears2,
+                                                         t.clears3,
+                                                         t.clears4,
+                                                         t.piecesPlaced,
+                                                         t.secondsPlayed};
+    for (std::size_t i = 0; i < TotalCount; ++i)
+        SetText(totals[i], i == TimePlayed ? Model::StatsFormat::PlayTime(counts[i])
+                                           : fmt::format("{}", counts[i]));
+}
+
+std::size_t StatisticsView::FillTable() const {
+    static const std::vector<Model::BestScoreEntry> none;
+    const auto& entries = stats ? stats->Best().Entries() : none;
+    std::string pattern = "YYYY-MM-DD";
+    if (localizationProvider && localizationProvider->currentLocalization)
+        pattern = localizationProvider->currentLocalization->GetLocalizedTextForID(
+            Model::TextID::DateFormat);
+    for (std::size_t i = 0; i < tableRows.size(); ++i) {
+        const TableRow& row = tableRows[i];
+        const bool shown = i < entries.size();
+        if (row.object)
+            row.object->SetActive(shown);
+        if (!shown)
+            continue;
+        const Model::BestScoreEntry& entry = entries[i];
+        SetText(row.cells[Rank], fmt::format("{}.", i + 1));
+        SetText(row.cells[Score], fmt::format("{}", entry.score));
+        SetText(row.cells[Lines], fmt::format("{}", entry.lines));
+        SetText(row.cells[Level], fmt::format("{}", entry.level));
+        SetText(row.cells[Date], Model::StatsFormat::ShortDate(entry.date, pattern));
+    }
+    const bool empty = entries.empty() || tableRows.empty();
+    if (tableHeader)
+        tableHeader->SetActive(!empty);
+    if (noScoresLine)
+        noScoresLine->SetActive(empty);
+    return empty ? 1 : 1 + std::min(entries.size(), tableRows.size());
+}
+
+bool StatisticsView::IsOpen() const {
+    return Object().ActiveInHierarchy();
+}
+
+std::vector<Engine::Ui::Selectable*> StatisticsView::NavigableControls() const {
+    if (!closeButton)
+        return {};
+    return {closeButton};
+}
+
+Engine::Ui::Selectable* StatisticsView::ClosingControl() const {
+    return closeButton;
+}
+
+} // namespace Stackfall::View
