@@ -13,8 +13,8 @@ int WriteContentSheets(const std::filesystem::path& folder);
 int WriteDialogSheets(const std::filesystem::path& folder);
 // The play screen mid-game, every theme on every background.
 int WritePlayScreens(const std::filesystem::path& folder);
-// The statistics screen and the game-over dialog with a new best, in both languages, at a
-// phone's and a desktop's size.
+// The statistics screen (no games, ten best games) and the game-over dialog with a new best, in
+// both languages, at a phone's, a desktop's and a tablet's size.
 int WriteStatisticsScreens(const std::filesystem::path& folder);
 
 } // namespace Stackfall::Pictures

@@ -1,8 +1,9 @@
-// The game-over dialog with its new-best line, in both languages, at a phone's and a desktop's
-// size.
+// The STATISTICS screen with no games and with ten best games, and the game-over dialog with
+// its new-best line, in both languages, at a phone's, a desktop's and a tablet's size.
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/DialogFlow.h"
+#include "tests/flows/StoredStatistics.h"
 
 #include "scene/content/SpanishLocalization.h"
 
@@ -22,30 +23,64 @@ struct Size {
     Engine::Vector2 pixels;
 };
 
+Engine::Testing::SceneDriverOptions Screen(Engine::Vector2 pixels) {
+    Engine::Testing::SceneDriverOptions options;
+    options.font = Engine::HeadlessFont::PreferTrueType;
+    options.screenSize = pixels;
+    return options;
+}
+
+PlaySceneOptions InLanguage(const Language& language) {
+    auto options = Testing::SeededPlay();
+    options.localization = language.texts;
+    return options;
+}
+
+// The screen opened from the pause menu over `bestGames` stored games.
+bool WriteStatistics(const std::filesystem::path& file, const Language& language, const Size& size,
+                     std::size_t bestGames) {
+    Testing::DialogFlow play(true, Screen(size.pixels), InLanguage(language));
+    Testing::StoredStatistics::Store(bestGames);
+    play.flow.Started();
+    play.Controller().OnPauseButtonTap();
+    play.Driver().Step();
+    if (!play.Choose("statistics"))
+        return false;
+    play.Driver().Step(10);
+    return play.Driver().Screenshot(file.string());
+}
+
+bool WriteGameOverNewBest(const std::filesystem::path& file, const Language& language,
+                          const Size& size) {
+    Testing::DialogFlow play(true, Screen(size.pixels), InLanguage(language));
+    play.flow.Started();
+    play.TheGame().Score->SetValue(4200);
+    play.LoseLastLife();
+    play.Driver().Step(30);
+    return play.Driver().Screenshot(file.string());
+}
+
 } // namespace
 
 int WriteStatisticsScreens(const std::filesystem::path& folder) {
     const Language languages[] = {
         {"en", std::make_shared<const Model::Localization>()},
         {"es", std::make_shared<const Model::Localization>(Content::SpanishLocalization())}};
-    const Size sizes[] = {{"540x960", {540, 960}}, {"1920x1080", {1920, 1080}}};
+    const Size sizes[] = {
+        {"540x960", {540, 960}}, {"1920x1080", {1920, 1080}}, {"1536x2048", {1536, 2048}}};
     int failures = 0;
     for (const auto& language : languages) {
         for (const auto& size : sizes) {
-            Engine::Testing::SceneDriverOptions driverOptions;
-            driverOptions.font = Engine::HeadlessFont::PreferTrueType;
-            driverOptions.screenSize = size.pixels;
-            auto options = Testing::SeededPlay();
-            options.localization = language.texts;
             const std::string suffix = std::string("-") + language.code + "-" + size.name + ".png";
-
-            Testing::DialogFlow play(true, driverOptions, options);
-            play.flow.Started();
-            play.TheGame().Score->SetValue(4200);
-            play.LoseLastLife();
-            play.Driver().Step(30);
-            if (!play.Driver().Screenshot((folder / ("game-over-new-best" + suffix)).string()))
-                ++failures;
+            failures +=
+                WriteStatistics(folder / ("statistics-empty" + suffix), language, size, 0) ? 0 : 1;
+            failures += WriteStatistics(folder / ("statistics-ten" + suffix), language, size,
+                                        Model::BestScores::Capacity)
+                            ? 0
+                            : 1;
+            failures +=
+                WriteGameOverNewBest(folder / ("game-over-new-best" + suffix), language, size) ? 0
+                                                                                               : 1;
         }
     }
     return failures;
