@@ -1,7 +1,7 @@
-// GameController: the menus of the play screen: level complete, pause, settings and the
-// background chooser.
+// GameController: the menus of the play screen: level complete, pause, settings, the statistics
+// screen and the background chooser.
 //
-// Sections: level complete; pause and settings; backgrounds.
+// Sections: level complete; pause, settings and statistics; backgrounds.
 #include "Script/GameController.h"
 
 #include "Script/AdsManager.h"

@@ -25,7 +25,8 @@ public:
     // A settings control to press now (one of the dialog's toggles), or null to close the
     // dialog. Asked again after every press.
     virtual Engine::SceneObject* SettingsControlToPress() = 0;
-    // A choice was pressed: an alert's text identifier, "settings-close", "settings-toggle" or
+    // A choice was pressed: an alert's text identifier, "settings-close", "settings-toggle",
+    // "dialog-close" (a screen opened from the pause menu after its four choices) or
     // "rewarded-closed-early".
     virtual void Chose(const std::string& choice) = 0;
 };

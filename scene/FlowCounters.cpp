@@ -10,11 +10,10 @@ std::string FlowCounters::Summary() const {
         "flows: gameovers={} continues={} extra_life={} ads_closed_early={} play_again={} "
         "next_levels={} restarts={} offline_yes={} offline_no={} relaunches={} menus={} "
         "pause_clicks={} resumes={} new_games={} settings={} toggles={} backgrounds={} "
-        "network_switches={} "
-        "minimises={} stuck={}",
+        "screens={} network_switches={} minimises={} stuck={}",
         gameOvers, continues, extraLifeChosen, adsClosedEarly, playAgain, nextLevels, restarts,
         offlineYes, offlineNo, relaunches, menus, pauseClicks, resumes, newGames, settings, toggles,
-        backgrounds, networkSwitches, minimises, stuck);
+        backgrounds, screens, networkSwitches, minimises, stuck);
 }
 
 } // namespace Stackfall

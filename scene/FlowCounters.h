@@ -24,6 +24,8 @@ struct FlowCounters {
     int settings = 0;
     int toggles = 0;
     int backgrounds = 0; // pictures chosen in the background chooser
+    // Screens the pause menu opens after its four choices (statistics, ...), seen and closed.
+    int screens = 0;
     int networkSwitches = 0;
     int minimises = 0;
     // Stretches in which nothing could be played for far longer than any flow takes: a stuck

@@ -359,6 +359,8 @@ void FlowPlayer::Chose(const std::string& choice) {
         ++counts.toggles;
         --_togglesToPress;
         _toggle = nullptr;
+    } else if (choice == "dialog-close") {
+        ++counts.screens;
     } else if (choice == "rewarded-closed-early") {
         ++counts.adsClosedEarly;
     } else if (IsBackgroundPicture(choice)) {

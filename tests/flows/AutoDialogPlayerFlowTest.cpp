@@ -3,6 +3,7 @@
 // with the scripted advertising service and with the program's local one.
 #include "tests/flows/DialogFlow.h"
 
+#include "Script/View/StatisticsView.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/storage/Preferences.h"
 #include "scene/AutoDialogPlayer.h"
@@ -109,6 +110,16 @@ TEST(AutoDialogPlayerFlow, EachDialogGetsItsAnswerAndPlayGoesOn) {
              p.Controller().ShowSettingsView([&p] { p.Controller().ShowPauseView(); });
          },
          nullptr, [](AutoplayedDialogs&) { return true; }},
+        {"statistics, then the pause menu: close, resume",
+         [](AutoplayedDialogs& p) {
+             p.Controller().OnPauseButtonTap();
+             p.Controller().alertView->Hide();
+             p.Controller().ShowStatisticsView();
+         },
+         nullptr,
+         [](AutoplayedDialogs& p) {
+             return !p.Controller().statisticsView->Object().ActiveInHierarchy();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
