@@ -3,13 +3,16 @@
 // theme in Spanish.
 #include "tools/pictures/Pictures.h"
 
+#include "tests/flows/StoredStatistics.h"
 #include "tests/support/TemporaryStorage.h"
 
 #include "Script/LevelCompletePanel.h"
 #include "Script/Model/Settings.h"
+#include "Script/StatsRecorder.h"
 #include "Script/View/AlertView.h"
 #include "Script/View/DialogNavigator.h"
 #include "Script/View/SettingsView.h"
+#include "Script/View/StatisticsView.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/SpanishLocalization.h"
 #include "scene/dialogs/PlayDialogs.h"
@@ -39,7 +42,9 @@ constexpr int ShotWidth = 540, ShotHeight = 960;
 struct Shot {
     const char* name;
     // Opens the dialog; the navigator may be given a key to show a moved focus.
-    std::function<void(View::AlertView&, View::SettingsView&, LevelCompletePanel&)> open;
+    std::function<void(View::AlertView&, View::SettingsView&, LevelCompletePanel&,
+                       View::StatisticsView&)>
+        open;
 };
 
 void Menu(View::AlertView& alert, std::string_view title,
@@ -54,16 +59,16 @@ void Menu(View::AlertView& alert, std::string_view title,
 
 const Shot Shots[] = {
     {"pause",
-     [](auto& a, auto&, auto&) {
-         Menu(a, "game-paused", {"resume", "new-game", "settings", "backgrounds"});
+     [](auto& a, auto&, auto&, auto&) {
+         Menu(a, "game-paused", {"resume", "new-game", "settings", "backgrounds", "statistics"});
      }},
     {"game-over offline",
-     [](auto& a, auto&, auto&) {
+     [](auto& a, auto&, auto&, auto&) {
          Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
          Menu(a, "game-finished", {"extra-life", "play-again"}, "extra-life");
      }},
     {"level complete, 2 stars",
-     [](auto& a, auto&, auto&) {
+     [](auto& a, auto&, auto&, auto&) {
          a.ClearButtons();
          a.ClearStars();
          a.SetTitle("level-complete");
@@ -73,17 +78,18 @@ const Shot Shots[] = {
          a.AddButton("restart-level", [] {});
      }},
     {"backgrounds",
-     [](auto& a, auto&, auto&) {
+     [](auto& a, auto&, auto&, auto&) {
          Menu(a, "backgrounds",
               {"background1", "background2", "background3", "background4", "close"});
          a.MarkButton("background4"); // the picture on screen
      }},
     {"play offline",
-     [](auto& a, auto&, auto&) {
+     [](auto& a, auto&, auto&, auto&) {
          Menu(a, "play-offline", {"yes", "no"});
      }},
-    {"settings", [](auto&, auto& s, auto&) { s.Show({}); }},
-    {"level-complete panel", [](auto&, auto&, auto& p) { p.ShowPanel(); }},
+    {"settings", [](auto&, auto& s, auto&, auto&) { s.Show({}); }},
+    {"level-complete panel", [](auto&, auto&, auto& p, auto&) { p.ShowPanel(); }},
+    {"statistics, ten best games", [](auto&, auto&, auto&, auto& v) { v.Show({}); }},
 };
 
 Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, const Shot& shot,
@@ -118,9 +124,12 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
     auto& settings = *dialogs.settingsView;
     auto& panel = scene.CreateObject("Panel").AddComponent<LevelCompletePanel>();
     navigator.levelCompletePanel = &panel;
+    StatsRecorder stats;
+    stats.Load();
+    dialogs.statisticsView->stats = &stats;
 
     scene.Frame();
-    shot.open(alert, settings, panel);
+    shot.open(alert, settings, panel, *dialogs.statisticsView);
     backend.TapKey(Engine::Key::Down); // shows the focus ring away from the first control
     for (int i = 0; i < 90; ++i)
         scene.Frame(); // stars grown
@@ -133,6 +142,7 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
 
 int WriteDialogSheets(const std::filesystem::path& folder) {
     Testing::TemporaryStorage storage;
+    Testing::StoredStatistics::Store(Model::BestScores::Capacity);
     int failures = 0;
     const auto content = Content::GameContent::Create("");
     const char* themeNames[] = {"default", "autumn", "summer", "teal"};
