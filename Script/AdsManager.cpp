@@ -9,7 +9,7 @@
 #include "Script/View/InternetExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/render/Gui.h"
 #include "engine/storage/Preferences.h"

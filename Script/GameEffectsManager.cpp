@@ -5,7 +5,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/ParticleEffect.h"

@@ -5,7 +5,7 @@
 #include "Script/GameState.h"
 #include "Script/SaveManager.h"
 #include "Script/View/InternetExtensions.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 

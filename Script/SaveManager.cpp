@@ -2,7 +2,7 @@
 #include "Script/SaveManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonInt32.h"

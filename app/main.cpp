@@ -13,7 +13,7 @@
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"

@@ -3,7 +3,7 @@
 // every frame, on a backend that does nothing, so only the engine's own work is timed.
 // Heap allocations are counted; steady frames must make none.
 #include "bench/AllocationCounter.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,7 +5,7 @@
 #include "Script/View/BlockView.h"
 #include "Script/View/BoardView.h"
 #include "Script/View/PieceView.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"

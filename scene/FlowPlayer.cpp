@@ -11,7 +11,7 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/SettingsView.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"

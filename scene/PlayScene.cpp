@@ -40,7 +40,7 @@
 #include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "Script/View/ThemeController.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"

@@ -8,7 +8,7 @@
 #include "Script/Shared/ArgumentOutOfRangeError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 

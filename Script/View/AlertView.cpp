@@ -5,7 +5,7 @@
 #include "Script/View/AlertButtonView.h"
 #include "Script/View/InternetExtensions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/BuiltinSprites.h"

@@ -6,7 +6,7 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/INavigableDialog.h"
 #include "Script/View/SettingsView.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/ui/Button.h"
@@ -187,7 +187,7 @@ void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& cont
 }
 
 void DialogNavigator::FocusUnder(Vector2 screenPoint, const std::vector<Control>& controls) {
-    Engine::Scene& scene = GetScene();
+    Engine::Scene& scene = Engine::Scene::Of(*this);
     const SceneObject* under = scene.Pointer().HandlerAt(scene, scene.Painter(), screenPoint);
     if (!under)
         return;

@@ -4,7 +4,7 @@
 #include "engine/ads/HouseAdCard.h"
 
 #include "engine/ads/LocalAdService.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 
@@ -101,7 +101,7 @@ void LocalAdService::Tick() {
 }
 
 HouseAdCard* LocalAdService::EnsureCard() {
-    Scene* scene = Scene::Current();
+    SceneTree* scene = SceneTree::Current();
     if (HouseAdCard* card = _card.Get(); card && (!scene || &card->GetScene() == scene))
         return card;
     if (!scene) {

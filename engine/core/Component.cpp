@@ -2,11 +2,11 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 
 namespace Engine {
 
-Scene& Component::GetScene() const { return _object->GetScene(); }
+SceneTree& Component::GetScene() const { return _object->GetScene(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_object) GetScene().SetComponentEnabled(*this, enabled);

@@ -1,9 +1,9 @@
 // Component: behaviour attached to a scene object. The scene calls its hooks; an override never
 // calls the base class, because the engine does all of its bookkeeping around the calls.
 //
-// Lifecycle (stepped by Scene; tests/engine/core/LifecycleTest.cpp records it):
+// Lifecycle (stepped by SceneTree; tests/engine/core/LifecycleTest.cpp records it):
 //   Awake      once, when the component first is on an object active in the scene (at once for
-//              AddComponent, or after the whole object is built for Instantiate / Scene::Build)
+//              AddComponent, or after the whole object is built for Instantiate / SceneTree::Build)
 //   OnEnable   after Awake, and whenever it becomes active and enabled again
 //   Start      once, at the start of the first frame in which it is active and enabled
 //   Update, LateUpdate   every frame while active and enabled, in creation order
@@ -25,10 +25,10 @@
 namespace Engine {
 
 class SceneObject;
-class Scene;
+class SceneTree;
 class DrawContext;
 
-// How the scene painter treats a component (see engine/render/ScenePainter.h).
+// How the scene painter treats a component (see engine/scene/ScenePainter.h).
 enum class DrawRole : std::uint8_t {
     None,     // draws nothing
     Graphic,  // a UI graphic: drawn in tree order inside its canvas
@@ -45,7 +45,7 @@ public:
     virtual ~Component() = default;
 
     SceneObject& Object() const { return *_object; }
-    Scene& GetScene() const;
+    SceneTree& GetScene() const;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -101,7 +101,7 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Scene;
+    friend class SceneTree;
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
     template <typename T> static std::unique_ptr<Component> CloneAs(const Component& c) {
         return std::make_unique<T>(static_cast<const T&>(c));

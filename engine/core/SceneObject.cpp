@@ -1,14 +1,14 @@
-// SceneObject: tree edits and the transform; lifecycle bookkeeping is the Scene's.
+// SceneObject: tree edits and the transform; lifecycle bookkeeping is the SceneTree's.
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 
 #include <algorithm>
 
 namespace Engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+SceneObject::SceneObject(SceneTree& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -1,6 +1,6 @@
 // SceneObject: a node of the scene's transform tree. It owns its children and its components
 // (std::unique_ptr); everything else refers to it by plain pointer or Ref. Objects are made by
-// Scene::CreateObject, CreateChild or Instantiate and removed by Destroy at the end of a frame.
+// SceneTree::CreateObject, CreateChild or Instantiate and removed by Destroy at the end of a frame.
 //
 // Space: local position, scale and rotation (degrees, counter-clockwise) relative to the
 // parent; world units are y-up. localPosition.z is the depth: among siblings, greater depth is
@@ -22,7 +22,7 @@
 
 namespace Engine {
 
-class Scene;
+class SceneTree;
 
 class SceneObject : public Lifetime {
 public:
@@ -32,7 +32,7 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    Scene& GetScene() const { return *_scene; }
+    SceneTree& GetScene() const { return *_scene; }
 
     // Own flag, and whether it and all its ancestors are active.
     void SetActive(bool active);
@@ -93,13 +93,13 @@ public:
     }
 
 private:
-    friend class Scene;
-    SceneObject(Scene& scene, std::string name);
+    friend class SceneTree;
+    SceneObject(SceneTree& scene, std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
     // Drops a component's tag slot before it is removed.
     void ForgetTag(const Component& component);
 
-    Scene* _scene;
+    SceneTree* _scene;
     std::string _name;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "engine/render/DrawList.h"
+#include "engine/core/RectF.h"
 
 #include <functional>
 #include <optional>

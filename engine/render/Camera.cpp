@@ -1,7 +1,7 @@
 // Camera lookup and its view on the scene's screen.
 #include "engine/render/Camera.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,17 +22,17 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::Main() {
-    Scene* scene = Scene::Current();
+    SceneTree* scene = SceneTree::Current();
     return scene ? MainOf(*scene) : nullptr;
 }
 
-Camera* Camera::MainOf(Scene& scene) {
+Camera* Camera::MainOf(SceneTree& scene) {
     for (auto* camera : EnabledCameras())
         if (&camera->GetScene() == &scene) return camera;
     return nullptr;
 }
 
-CameraView Camera::ViewOf(Scene& scene) {
+CameraView Camera::ViewOf(SceneTree& scene) {
     if (auto* camera = MainOf(scene)) return camera->View();
     CameraView view;
     view.screen = scene.GetBackend().ScreenSize();

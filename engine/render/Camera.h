@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class Scene;
+class SceneTree;
 
 class Camera : public Component {
 public:
@@ -18,9 +18,9 @@ public:
 
     // The main camera (the first enabled) of the current scene, or of `scene`; or null.
     static Camera* Main();
-    static Camera* MainOf(Scene& scene);
+    static Camera* MainOf(SceneTree& scene);
     // The view the scene is drawn with: its main camera's, else the default one.
-    static CameraView ViewOf(Scene& scene);
+    static CameraView ViewOf(SceneTree& scene);
 
     CameraView View() const;
     void OnEnable() override;

@@ -3,6 +3,7 @@
 // Backends (SDL renderer, software rasteriser) only draw quads.
 #pragma once
 
+#include "engine/core/RectF.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace Engine {
-
-struct RectF {
-    float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const RectF&) const = default;
-    constexpr bool Contains(float px, float py) const {
-        return px >= x && py >= y && px < x + w && py < y + h;
-    }
-};
 
 struct DrawCommand {
     const Texture* texture = nullptr; // null: a solid quad of `color`

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 // Canvas placement on the camera's view, and the per-frame layout of every canvas.
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
@@ -80,17 +80,17 @@ void Canvas::Place() {
     Object().localRotation = 0;
 }
 
-void Canvas::EnabledCanvases(Scene& scene, std::vector<Canvas*>& out) {
+void Canvas::EnabledCanvases(SceneTree& scene, std::vector<Canvas*>& out) {
     out.clear();
     for (auto* c : EnabledList())
         if (&c->GetScene() == &scene) out.push_back(c);
 }
 
 void Canvas::UpdateAll() {
-    if (Scene* scene = Scene::Current()) UpdateAll(*scene);
+    if (SceneTree* scene = SceneTree::Current()) UpdateAll(*scene);
 }
 
-void Canvas::UpdateAll(Scene& scene) {
+void Canvas::UpdateAll(SceneTree& scene) {
     // One reused list per nesting level (a size-change hook may update the canvases again):
     // steady frames do not allocate.
     static std::vector<std::vector<Canvas*>> lists;

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace Engine {
-class Scene;
+class SceneTree;
 }
 
 namespace Engine::Ui {
@@ -37,9 +37,9 @@ public:
 
     // Places every root canvas and lays out every enabled canvas of the scene.
     static void UpdateAll();
-    static void UpdateAll(Scene& scene);
+    static void UpdateAll(SceneTree& scene);
     // The enabled canvases of the scene, in the order they were enabled.
-    static void EnabledCanvases(Scene& scene, std::vector<Canvas*>& out);
+    static void EnabledCanvases(SceneTree& scene, std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

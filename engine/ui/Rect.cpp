@@ -1,7 +1,7 @@
 // Ui::Rect geometry: sizes from anchors, placement from pivot, conversions to the screen.
 #include "engine/ui/Rect.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 

@@ -6,7 +6,7 @@
 #include "Script/View/NewBestLine.h"
 #include "scene/dialogs/DialogPanel.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/WidgetBuilder.h"
 
 namespace Stackfall::Dialogs {

@@ -9,7 +9,7 @@
 #include "scene/dialogs/SettingsViewBuilder.h"
 #include "scene/dialogs/StatisticsViewBuilder.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace Stackfall::Dialogs {

@@ -7,7 +7,7 @@
 #include "Script/View/ToggleView.h"
 #include "scene/dialogs/DialogPanel.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

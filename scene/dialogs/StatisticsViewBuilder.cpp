@@ -7,7 +7,7 @@
 #include "Script/View/StatisticsView.h"
 #include "scene/dialogs/DialogPanel.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"

@@ -3,7 +3,7 @@
 
 #include "Script/GameEffectsManager.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 
 #include "Script/View/BoardView.h"
 #include "engine/core/Backend.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

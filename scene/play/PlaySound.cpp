@@ -4,7 +4,7 @@
 #include "Script/Audio/AudioPlayer.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "scene/content/GameContent.h"
 
 namespace Stackfall {

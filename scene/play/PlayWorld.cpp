@@ -1,7 +1,7 @@
 // PlayWorld: camera and background.
 #include "scene/play/PlayWorld.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/content/GameContent.h"

@@ -11,7 +11,7 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"

@@ -3,7 +3,7 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/SaveManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/storage/TextFile.h"
 #include "engine/testing/FakeBackend.h"

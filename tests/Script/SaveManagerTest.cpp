@@ -2,7 +2,7 @@
 // instance.
 #include "Script/SaveManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/TextFile.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FaultyFileOperations.h"

@@ -2,7 +2,7 @@
 // canvas with a celebration over it, and the immediate-mode pass on top.
 #include "GalleryScene.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"

@@ -3,7 +3,7 @@
 // STACKFALL_GALLERY_WINDOW_PNG names the file.
 #include "GalleryScene.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/ImageFile.h"
 #include "engine/sdl/SdlBackend.h"
 

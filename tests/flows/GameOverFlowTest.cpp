@@ -4,7 +4,7 @@
 #include "tests/flows/DialogFlow.h"
 
 #include "Script/View/DialogNavigator.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 

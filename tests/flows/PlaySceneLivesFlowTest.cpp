@@ -2,7 +2,7 @@
 // and a piece that cannot enter costs a life, empties the board and play goes on.
 #include "tests/flows/PlayFlow.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "tests/Script/Model/BoardBuilder.h"
 

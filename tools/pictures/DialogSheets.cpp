@@ -17,7 +17,7 @@
 #include "scene/content/SpanishLocalization.h"
 #include "scene/dialogs/PlayDialogs.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"

@@ -3,7 +3,7 @@
 #include "Script/Audio/AudioPlayer.h"
 #include "Script/Model/Settings.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FlowParts.h"
 #include "support/TemporaryStorage.h"

@@ -2,7 +2,7 @@
 // of the wave.
 #include "Script/Imagen/HeartBeatEffect.h"
 #include "Script/Imagen/HeartPulseColor.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FlowParts.h"
 

@@ -6,7 +6,7 @@
 #include "support/TemporaryStorage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"

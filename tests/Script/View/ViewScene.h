@@ -9,7 +9,7 @@
 #include "Script/Shared/GameObjectPool.h"
 #include "Script/View/BlockView.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

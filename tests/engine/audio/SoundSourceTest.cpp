@@ -5,7 +5,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/headless/RecordingAudioService.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "../testing/FakeBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Recorder.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>

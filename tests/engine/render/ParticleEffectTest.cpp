@@ -2,7 +2,7 @@
 // and particles moving under gravity and fading.
 #include "../testing/FakeBackend.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/ParticleEffect.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // mapping, sprite sizes, mirroring and rotation, nine-slice and the immediate-mode pass.
 #include "../testing/FakeBackend.h"
 
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"

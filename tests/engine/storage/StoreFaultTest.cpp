@@ -3,7 +3,7 @@
 // the failing step is logged, and once the fault is gone the next save succeeds.
 #include "Script/SaveManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/FileOperations.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/FakeBackend.h"

@@ -1,11 +1,11 @@
 // Pointer routing: hit test in draw order, press, release, click.
-#include "engine/ui/PointerRouter.h"
+#include "engine/scene/PointerRouter.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawContext.h"
-#include "engine/render/ScenePainter.h"
+#include "engine/scene/ScenePainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerTarget.h"
@@ -38,7 +38,7 @@ template <typename F> void PointerRouter::ForTargets(SceneObject& object, F&& ea
     }
 }
 
-SceneObject* PointerRouter::HandlerAt(Scene& scene, ScenePainter& painter, Vector2 screenPoint) {
+SceneObject* PointerRouter::HandlerAt(SceneTree& scene, ScenePainter& painter, Vector2 screenPoint) {
     const Vector2 screen = scene.GetBackend().ScreenSize();
     const Vector2 point{screenPoint.x, screen.y - screenPoint.y}; // window pixels
     Graphic* top = nullptr;
@@ -56,7 +56,7 @@ SceneObject* PointerRouter::HandlerAt(Scene& scene, ScenePainter& painter, Vecto
     return nullptr;
 }
 
-void PointerRouter::Press(Scene& scene, ScenePainter& painter, const PointerEvent& event) {
+void PointerRouter::Press(SceneTree& scene, ScenePainter& painter, const PointerEvent& event) {
     Canvas::UpdateAll(scene); // hit test what is laid out now
     SceneObject* handler = HandlerAt(scene, painter, event.screenPosition);
     _pressed = handler;
@@ -64,7 +64,7 @@ void PointerRouter::Press(Scene& scene, ScenePainter& painter, const PointerEven
     if (handler) ForTargets(*handler, [&](PointerTarget& t) { t.OnPointerDown(event); });
 }
 
-void PointerRouter::Process(Scene& scene, ScenePainter& painter) {
+void PointerRouter::Process(SceneTree& scene, ScenePainter& painter) {
     if (Input::TouchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
     const PointerEvent event{touch.position, touch.fingerId};

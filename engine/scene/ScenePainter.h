@@ -24,16 +24,16 @@
 
 namespace Engine {
 
-class Scene;
+class SceneTree;
 
 class ScenePainter {
 public:
     // Draws the scene into `list` (cleared first) with the main camera's view.
-    void Paint(Scene& scene, DrawList& list);
+    void Paint(SceneTree& scene, DrawList& list);
     std::vector<TextLine>& TextScratch() { return _textScratch; }
 
     // Calls visit(component, toWindow) for every drawing component in draw order.
-    template <typename F> void Visit(Scene& scene, F&& visit);
+    template <typename F> void Visit(SceneTree& scene, F&& visit);
 
     // Sorting order of a canvas (set by the UI layer; 0 for anything else).
     static int SortingOrderOf(const Component& component);
@@ -50,7 +50,7 @@ private:
         std::uint32_t index;
     };
 
-    void Collect(Scene& scene);
+    void Collect(SceneTree& scene);
     void CollectFrom(SceneObject& object, const Affine& toWindow, bool insideCanvas);
     template <typename F> void WalkCanvas(SceneObject& object, const Affine& toWindow, F& visit);
     template <typename F> void ForChildren(SceneObject& object, F&& each);
@@ -98,7 +98,7 @@ void ScenePainter::WalkCanvas(SceneObject& object, const Affine& toWindow, F& vi
     });
 }
 
-template <typename F> void ScenePainter::Visit(Scene& scene, F&& visit) {
+template <typename F> void ScenePainter::Visit(SceneTree& scene, F&& visit) {
     Collect(scene);
     for (const Item& item : _items) {
         if (item.component->GetDrawRole() == DrawRole::Canvas)

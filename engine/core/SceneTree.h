@@ -1,23 +1,12 @@
-// Scene: the tree of scene objects and the frame that runs them on a Backend.
-//
-// One frame (Frame()):
-//   1. Input::BeginFrame, the backend pumps events; pause/resume/focus/quit go to every active
-//      and enabled component.
-//   2. Time advances to the backend's clock (delta capped at 1/3 s).
-//   3. Start for components that have not started.
-//   4. Pointer input is routed to UI elements; Update on every active and enabled component,
-//      in creation order.
-//   5. Routines waiting for seconds, a frame or a condition resume; delayed calls fire; timed
-//      destructions come due.
-//   6. LateUpdate.
-//   7. Layout of the canvases; drawing into the draw list (world and canvases by sorting order,
-//      see ScenePainter, then the immediate-mode pass of OnGui); the frame is presented.
-//   8. Routines waiting for the end of the frame resume; destroyed objects are removed (hooks
-//      first, memory last); a requested scene change happens; the backend paces the frame.
-// Presenting before removal keeps every texture the draw list points at alive until shown.
+// SceneTree: the tree of scene objects and the lifecycle of their components: building,
+// activity, Awake/OnEnable/Start/OnDisable/OnDestroy, application events, routines, delayed
+// calls and destruction at the end of the frame. It is the ground the rest of the engine
+// stands on; Engine::Scene (engine/scene/Scene.h), the only kind of tree there is, adds the
+// frame, which also routes the pointer and paints, and so sits above ui and render.
 //
 // Changing the tree from inside a hook is safe: new components get Start at the next frame's
-// step 3, destruction waits for step 8, and walks over the tree work on snapshots.
+// start step, destruction waits for the end of the frame, and walks over the tree work on
+// snapshots.
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -26,9 +15,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/ScenePainter.h"
-#include "engine/ui/PointerRouter.h"
 
 #include <deque>
 #include <functional>
@@ -39,16 +25,13 @@
 
 namespace Engine {
 
-class Scene {
+class SceneTree {
 public:
-    explicit Scene(Backend& backend);
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-    // Every object is disabled and destroyed (OnDisable, OnDestroy), kept ones included.
-    ~Scene();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
 
     // The scene being run: the last one made that still exists.
-    static Scene* Current();
+    static SceneTree* Current();
 
     Backend& GetBackend() const { return *_backend; }
 
@@ -77,8 +60,6 @@ public:
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent);
     SceneObject& Clone(const SceneObject& original, SceneObject* parent);
 
-    // Runs one frame (see above).
-    void Frame();
     bool InFrame() const { return _inFrame; }
     // Set by the quit event (after OnApplicationQuit) or by RequestQuit.
     bool QuitRequested() const { return _quitRequested; }
@@ -86,13 +67,28 @@ public:
     // Delivers an application event as the backend's pump would.
     void SendAppEvent(AppEvent event);
 
-    const DrawList& LastDrawList() const { return _drawList; }
-    ScenePainter& Painter() { return _painter; }
-    Ui::PointerRouter& Pointer() { return _pointer; }
     RoutineRunner& Routines() { return _routines; }
     DelayedCalls& Invokes() { return _invokes; }
     // Components in creation order; removed ones are null until the end of the frame.
     const std::vector<Component*>& AllComponents() const { return _components; }
+
+protected:
+    explicit SceneTree(Backend& backend);
+    // Every object is disabled and destroyed (OnDisable, OnDestroy), kept ones included.
+    ~SceneTree();
+    // The destruction of the destructor, for a derived scene whose members the hooks may
+    // still use; running it again does nothing.
+    void TearDown();
+
+    // The steps of a frame that are the tree's own, for the scene's Frame().
+    // False when a frame is running already (a hook cannot run a frame inside a frame).
+    bool EnterFrame();
+    void RunStarts();
+    void RunUpdates(void (Component::*hook)(), const char* name);
+    // Routines waiting for seconds, a frame or a condition; delayed calls; timed destructions.
+    void RunDueWork();
+    // Routines waiting for the end of the frame, destruction, a requested scene change.
+    void LeaveFrame();
 
 private:
     friend class SceneObject;
@@ -105,8 +101,6 @@ private:
     // Brings a component's hooks up to date with its object's state: Awake, OnEnable, OnDisable.
     void Refresh(Component& component);
     void FlushAwake();
-    void RunStarts();
-    void RunUpdates(void (Component::*hook)(), const char* name);
     void FireTimedDestroys();
     void DestroyQueued();
     // Hooks of the whole batch first (OnDisable, then OnDestroy), memory last, so that a hook
@@ -114,7 +108,6 @@ private:
     void DestroyBatch(const std::vector<SceneObject*>& roots);
     void DestroyComponentNow(Component& component);
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent);
-    void Paint();
     void Unregister(Component& component);
     void CompactComponents();
     void DestroyEverything(bool keepKept);
@@ -136,13 +129,9 @@ private:
     std::function<void()> _pendingSceneChange;
     RoutineRunner _routines;
     DelayedCalls _invokes;
-    std::vector<AppEvent> _events;
-    DrawList _drawList;
-    ScenePainter _painter;
-    Ui::PointerRouter _pointer;
     std::deque<std::vector<SceneObject*>> _scratch; // one per nesting level
     std::size_t _scratchDepth = 0;
-    Scene* _previousCurrent = nullptr;
+    SceneTree* _previousCurrent = nullptr;
     int _buildDepth = 0;
     bool _inFrame = false;
     bool _quitRequested = false;
@@ -150,14 +139,14 @@ private:
     bool _tearingDown = false;
 };
 
-template <typename T> T* Scene::FindComponent() const {
+template <typename T> T* SceneTree::FindComponent() const {
     for (auto* c : _components)
         if (c && c->IsActiveAndEnabled())
             if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
-template <typename T> void Scene::FindComponents(std::vector<T*>& out) const {
+template <typename T> void SceneTree::FindComponents(std::vector<T*>& out) const {
     for (auto* c : _components)
         if (c && c->IsActiveAndEnabled())
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace Engine {
-class Scene;
+class SceneTree;
 class ScenePainter;
 } // namespace Engine
 
@@ -24,14 +24,14 @@ struct PointerEvent;
 
 class PointerRouter {
 public:
-    void Process(Scene& scene, ScenePainter& painter);
+    void Process(SceneTree& scene, ScenePainter& painter);
     // The object whose targets would take a press at this screen point (null: none).
-    SceneObject* HandlerAt(Scene& scene, ScenePainter& painter, Vector2 screenPoint);
+    SceneObject* HandlerAt(SceneTree& scene, ScenePainter& painter, Vector2 screenPoint);
     // The object holding the current press, if any.
     SceneObject* Pressed() const { return _pressed.Get(); }
 
 private:
-    void Press(Scene& scene, ScenePainter& painter, const PointerEvent& event);
+    void Press(SceneTree& scene, ScenePainter& painter, const PointerEvent& event);
     template <typename F> void ForTargets(SceneObject& object, F&& each);
 
     Ref<SceneObject> _pressed;

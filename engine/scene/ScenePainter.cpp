@@ -1,7 +1,7 @@
 // Collecting and sorting the draw items of a scene, and drawing them.
-#include "engine/render/ScenePainter.h"
+#include "engine/scene/ScenePainter.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneTree.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +20,7 @@ int ScenePainter::SortingOrderOf(const Component& component) {
     }
 }
 
-void ScenePainter::Collect(Scene& scene) {
+void ScenePainter::Collect(SceneTree& scene) {
     _items.clear();
     _sequence = 0;
     const Affine worldToWindow = Camera::ViewOf(scene).WorldToWindow();
@@ -47,7 +47,7 @@ void ScenePainter::CollectFrom(SceneObject& object, const Affine& toWindow, bool
     });
 }
 
-void ScenePainter::Paint(Scene& scene, DrawList& list) {
+void ScenePainter::Paint(SceneTree& scene, DrawList& list) {
     list.Clear();
     Camera* camera = Camera::MainOf(scene);
     list.clearColor = camera ? camera->backgroundColor : Color::Black();

@@ -1,13 +1,11 @@
-// The scene: object tree bookkeeping, the lifecycle of components and the frame.
+// The scene tree: object tree bookkeeping, the lifecycle of components and the tree's steps of
+// the frame.
 //
-// Sections: hooks and state (Refresh) · building and activity · destruction · the frame.
-#include "engine/core/Scene.h"
+// Sections: hooks and state (Refresh) · building and activity · destruction · frame steps.
+#include "engine/core/SceneTree.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Gui.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,7 +15,7 @@
 namespace Engine {
 namespace {
 
-Scene* g_current = nullptr;
+SceneTree* g_current = nullptr;
 
 // No exception crosses the frame loop: a failing hook is logged and the frame goes on.
 template <typename F> void CallHook(Component& c, const char* hook, F&& call) {
@@ -37,24 +35,29 @@ void CollectPreOrder(SceneObject& o, std::vector<SceneObject*>& out) {
 
 } // namespace
 
-Scene::Scene(Backend& backend)
+SceneTree::SceneTree(Backend& backend)
     : _backend(&backend), _root(new SceneObject(*this, "<root>")), _previousCurrent(g_current) {
     g_current = this;
 }
 
-Scene::~Scene() {
+SceneTree::~SceneTree() {
+    TearDown();
+    if (g_current == this) g_current = _previousCurrent;
+}
+
+void SceneTree::TearDown() {
+    if (_tearingDown) return;
     DestroyEverything(false);
     _tearingDown = true;
     _routines.StopEverything();
     _invokes.Clear();
-    if (g_current == this) g_current = _previousCurrent;
 }
 
-Scene* Scene::Current() { return g_current; }
+SceneTree* SceneTree::Current() { return g_current; }
 
 // ---- hooks and state ------------------------------------------------------------------------
 
-void Scene::Refresh(Component& c) {
+void SceneTree::Refresh(Component& c) {
     if (c._removed || c._dying || _tearingDown) return;
     SceneObject& o = *c._object;
     if (!o._activeInHierarchy) {
@@ -87,46 +90,46 @@ void Scene::Refresh(Component& c) {
     }
 }
 
-void Scene::SetComponentEnabled(Component& c, bool enabled) {
+void SceneTree::SetComponentEnabled(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
     Refresh(c);
 }
 
-void Scene::OnComponentAttached(Component& c) {
+void SceneTree::OnComponentAttached(Component& c) {
     c._index = _components.size();
     _components.push_back(&c);
     Refresh(c);
 }
 
-std::vector<SceneObject*>& Scene::Scratch() {
+std::vector<SceneObject*>& SceneTree::Scratch() {
     if (_scratchDepth == _scratch.size()) _scratch.emplace_back();
     auto& list = _scratch[_scratchDepth++];
     list.clear();
     return list;
 }
 
-void Scene::ReleaseScratch() { --_scratchDepth; }
+void SceneTree::ReleaseScratch() { --_scratchDepth; }
 
 // ---- building and activity ------------------------------------------------------------------
 
-SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+SceneObject& SceneTree::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
     SceneObject& result = *object;
     Adopt(std::move(object), parent ? *parent : *_root);
     return result;
 }
 
-void Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject& parent) {
+void SceneTree::Adopt(std::unique_ptr<SceneObject> object, SceneObject& parent) {
     object->_parent = &parent;
     object->_activeInHierarchy = parent._activeInHierarchy && object->_activeSelf;
     parent._children.push_back(std::move(object));
 }
 
-void Scene::Build(const std::function<void()>& build) {
+void SceneTree::Build(const std::function<void()>& build) {
     struct Depth {
-        Scene& s;
-        explicit Depth(Scene& scene) : s(scene) { ++s._buildDepth; }
+        SceneTree& s;
+        explicit Depth(SceneTree& scene) : s(scene) { ++s._buildDepth; }
         ~Depth() { --s._buildDepth; }
     };
     {
@@ -136,7 +139,7 @@ void Scene::Build(const std::function<void()>& build) {
     if (_buildDepth == 0) FlushAwake();
 }
 
-void Scene::FlushAwake() {
+void SceneTree::FlushAwake() {
     while (!_pendingAwake.empty()) {
         std::vector<Component*> batch;
         batch.swap(_pendingAwake);
@@ -147,7 +150,7 @@ void Scene::FlushAwake() {
     }
 }
 
-void Scene::OnActivityChanged(SceneObject& object) {
+void SceneTree::OnActivityChanged(SceneObject& object) {
     auto& list = Scratch();
     CollectPreOrder(object, list);
     // All flags first (parents before children), then the hooks, which may change the tree.
@@ -157,7 +160,7 @@ void Scene::OnActivityChanged(SceneObject& object) {
     ReleaseScratch();
 }
 
-SceneObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent) {
+SceneObject& SceneTree::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent) {
     SceneObject* made = nullptr;
     Build([&] {
         made = &CreateObject(objectTemplate.name, parent);
@@ -166,13 +169,13 @@ SceneObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, SceneObjec
     return *made;
 }
 
-SceneObject& Scene::Clone(const SceneObject& original, SceneObject* parent) {
+SceneObject& SceneTree::Clone(const SceneObject& original, SceneObject* parent) {
     SceneObject* made = nullptr;
     Build([&] { made = &CloneTree(original, parent); });
     return *made;
 }
 
-SceneObject& Scene::CloneTree(const SceneObject& original, SceneObject* parent) {
+SceneObject& SceneTree::CloneTree(const SceneObject& original, SceneObject* parent) {
     SceneObject& copy = CreateObject(original.Name(), parent);
     copy.SetActive(original.ActiveSelf());
     copy.localPosition = original.localPosition;
@@ -192,8 +195,8 @@ SceneObject& Scene::CloneTree(const SceneObject& original, SceneObject* parent) 
     return copy;
 }
 
-SceneObject* Scene::Find(std::string_view name, bool includeInactive) const {
-    auto& self = const_cast<Scene&>(*this);
+SceneObject* SceneTree::Find(std::string_view name, bool includeInactive) const {
+    auto& self = const_cast<SceneTree&>(*this);
     auto& list = self.Scratch();
     for (const auto& root : _root->_children) CollectPreOrder(*root, list);
     SceneObject* found = nullptr;
@@ -207,18 +210,18 @@ SceneObject* Scene::Find(std::string_view name, bool includeInactive) const {
     return found;
 }
 
-std::vector<SceneObject*> Scene::RootObjects() const {
+std::vector<SceneObject*> SceneTree::RootObjects() const {
     std::vector<SceneObject*> roots;
     for (const auto& r : _root->_children) roots.push_back(r.get());
     return roots;
 }
 
-void Scene::ChangeScene(std::function<void()> build) {
+void SceneTree::ChangeScene(std::function<void()> build) {
     _pendingSceneChange = std::move(build);
     if (!_inFrame) ApplySceneChange();
 }
 
-void Scene::ApplySceneChange() {
+void SceneTree::ApplySceneChange() {
     if (!_pendingSceneChange) return;
     auto build = std::move(_pendingSceneChange);
     _pendingSceneChange = nullptr;
@@ -228,13 +231,13 @@ void Scene::ApplySceneChange() {
 
 // ---- destruction ----------------------------------------------------------------------------
 
-void Scene::Destroy(SceneObject& object) {
+void SceneTree::Destroy(SceneObject& object) {
     if (&object == _root.get() || object._destroyQueued || object._dying) return;
     object._destroyQueued = true;
     _destroyQueue.emplace_back(&object);
 }
 
-void Scene::Destroy(SceneObject& object, float delaySeconds) {
+void SceneTree::Destroy(SceneObject& object, float delaySeconds) {
     if (delaySeconds <= 0) {
         Destroy(object);
         return;
@@ -242,13 +245,13 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
     _timedDestroys.push_back({Time::Now() + static_cast<double>(delaySeconds), Ref(&object)});
 }
 
-void Scene::Destroy(Component& component) {
+void SceneTree::Destroy(Component& component) {
     if (component._destroyQueued || component._dying) return;
     component._destroyQueued = true;
     _componentDestroyQueue.emplace_back(&component);
 }
 
-void Scene::FireTimedDestroys() {
+void SceneTree::FireTimedDestroys() {
     const double now = Time::Now() + 1e-6;
     for (auto& t : _timedDestroys)
         if (t.at <= now)
@@ -256,7 +259,7 @@ void Scene::FireTimedDestroys() {
     std::erase_if(_timedDestroys, [&](const TimedDestroy& t) { return t.at <= now || !t.object; });
 }
 
-void Scene::DestroyQueued() {
+void SceneTree::DestroyQueued() {
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Ref<SceneObject>> objects;
         objects.swap(_destroyQueue);
@@ -272,7 +275,7 @@ void Scene::DestroyQueued() {
     }
 }
 
-void Scene::DestroyBatch(const std::vector<SceneObject*>& requested) {
+void SceneTree::DestroyBatch(const std::vector<SceneObject*>& requested) {
     if (requested.empty()) return;
     // Every object of the batch, children before parents; roots inside another root's
     // subtree are taken with it.
@@ -321,7 +324,7 @@ void Scene::DestroyBatch(const std::vector<SceneObject*>& requested) {
     }
 }
 
-void Scene::DestroyComponentNow(Component& c) {
+void SceneTree::DestroyComponentNow(Component& c) {
     c._dying = true;
     if (c._live) {
         c._live = false;
@@ -338,7 +341,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
 }
 
-void Scene::Unregister(Component& c) {
+void SceneTree::Unregister(Component& c) {
     if (c._removed) return;
     c._removed = true;
     c._live = false;
@@ -351,14 +354,14 @@ void Scene::Unregister(Component& c) {
     }
 }
 
-void Scene::CompactComponents() {
+void SceneTree::CompactComponents() {
     if (!_componentsHaveHoles) return;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
     _componentsHaveHoles = false;
 }
 
-void Scene::DestroyEverything(bool keepKept) {
+void SceneTree::DestroyEverything(bool keepKept) {
     std::vector<SceneObject*> roots;
     for (const auto& r : _root->_children)
         if (!(keepKept && r->_keepAcrossScenes)) roots.push_back(r.get());
@@ -366,9 +369,9 @@ void Scene::DestroyEverything(bool keepKept) {
     CompactComponents();
 }
 
-// ---- the frame ------------------------------------------------------------------------------
+// ---- frame steps ------------------------------------------------------------------------------
 
-void Scene::SendAppEvent(AppEvent event) {
+void SceneTree::SendAppEvent(AppEvent event) {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
@@ -394,7 +397,7 @@ void Scene::SendAppEvent(AppEvent event) {
     if (event == AppEvent::Quit) _quitRequested = true;
 }
 
-void Scene::RunStarts() {
+void SceneTree::RunStarts() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
@@ -404,7 +407,7 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunUpdates(void (Component::*hook)(), const char* name) {
+void SceneTree::RunUpdates(void (Component::*hook)(), const char* name) {
     // Components added during the walk wait for the next frame (after their Start).
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -414,53 +417,33 @@ void Scene::RunUpdates(void (Component::*hook)(), const char* name) {
     }
 }
 
-void Scene::Paint() {
-    Ui::Canvas::UpdateAll(*this);
-    _painter.Paint(*this, _drawList);
-    Gui::BeginPass(_drawList, _backend->ScreenSize(), _painter.TextScratch());
-    RunUpdates(&Component::OnGui, "OnGui");
-    Gui::EndPass();
+bool SceneTree::EnterFrame() {
+    if (_inFrame) return false;
+    _inFrame = true;
+    return true;
 }
 
-void Scene::Frame() {
-    if (_inFrame) return; // a hook cannot run a frame inside a frame
-    _inFrame = true;
-
-    Input::BeginFrame();
-    _events.clear();
-    _backend->PumpEvents(_events);
-    for (const auto e : _events) SendAppEvent(e);
-
-    Time::AdvanceTo(_backend->ClockSeconds());
-
-    RunStarts();
-    _pointer.Process(*this, _painter);
-    RunUpdates(&Component::Update, "Update");
-
+void SceneTree::RunDueWork() {
     _routines.ResumeFrameWaits();
     _invokes.FireDue();
     FireTimedDestroys();
+}
 
-    RunUpdates(&Component::LateUpdate, "LateUpdate");
-
-    Paint();
-    _backend->Present(_drawList);
-
+void SceneTree::LeaveFrame() {
     _routines.ResumeEndOfFrame();
     DestroyQueued();
     ApplySceneChange();
     CompactComponents();
     _inFrame = false;
-    _backend->WaitForNextFrame(Time::TargetFrameRate());
 }
 
 // ---- free functions -------------------------------------------------------------------------
 
 namespace {
 
-Scene& SceneFor(SceneObject* parent) {
+SceneTree& SceneFor(SceneObject* parent) {
     if (parent) return parent->GetScene();
-    if (auto* s = Scene::Current()) return *s;
+    if (auto* s = SceneTree::Current()) return *s;
     throw std::logic_error("Instantiate: there is no scene");
 }
 
