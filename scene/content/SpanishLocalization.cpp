@@ -60,7 +60,7 @@ Model::Localization SpanishLocalization() {
     texts.best = "RÉCORD";
     texts.statistics = "ESTADÍSTICAS";
     texts.gamesPlayed = "PARTIDAS JUGADAS";
-    texts.linesCleared = "LÍNEAS HECHAS";
+    texts.linesCleared = "LÍNEAS COMPLETADAS";
     texts.bestScore = "MEJOR PUNTUACIÓN";
     texts.bestLevel = "MEJOR NIVEL";
     texts.clears2 = "2 FILAS A LA VEZ";
