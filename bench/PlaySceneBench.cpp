@@ -2,8 +2,10 @@
 // game, the draw list made but not rasterised), the heap allocations of a steady frame, the
 // start-up to the first drawn frame, and the resident memory of a long autoplay run.
 //
-// Goals: a steady frame within 300 us median; no heap allocation in a steady frame; start-up within 150 ms median; resident memory
-// after 10,000 frames within 64 MiB and not growing from frame 10,000 to 40,000. Run with
+// Goals: a steady frame within 300 us median; a frame blends at most 2.2 screens' worth of
+// pixels in the window (the fill benchmark); no heap allocation in a steady frame; start-up within
+// 150 ms median; resident memory after 10,000 frames within 64 MiB and not growing from frame
+// 10,000 to 40,000. Run with
 //   build/release/stackfall_bench --benchmark_filter=PlayScene
 // and the memory alone (resident memory is the whole process's, other benchmarks included):
 //   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
@@ -19,6 +21,10 @@
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OcclusionCuller.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "scene/PlayScene.h"
@@ -29,6 +35,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -124,6 +131,52 @@ BENCHMARK(BM_PlaySceneSteadyFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The part of the screen a quad covers, clipped to the screen, in pixels.
+double CoveredPixels(const Engine::DrawCommand& c, Engine::Vector2 screen) {
+    const double w = std::min<double>(c.dst.x + c.dst.w, screen.x) - std::max<double>(c.dst.x, 0);
+    const double h = std::min<double>(c.dst.y + c.dst.h, screen.y) - std::max<double>(c.dst.y, 0);
+    return c.color.a > 0 && w > 0 && h > 0 ? w * h : 0.0;
+}
+
+// What a presented frame of steady play asks of the window's renderer at the default window
+// size: its quads, the screens' worth of pixels the window blends once the quads that opaque
+// ones hide are left out (what a software GL spends its time on) and before, and the time the
+// software rasteriser takes to paint what the window paints.
+void BM_PlaySceneFrameFill(benchmark::State& state) {
+    Program program;
+    Engine::HeadlessBackend backend({.screenSize = {540, 960}});
+    Engine::Scene scene(backend);
+    PlayScene::Build(scene, SharedContent(), Autoplay());
+    for (int frame = 0; frame < 600; ++frame)
+        scene.Frame();
+    const std::vector<Engine::DrawCommand>& listed = backend.LastFrame();
+    Engine::OcclusionCuller culler;
+    culler.Mark(listed);
+    Engine::DrawList drawn;
+    drawn.clearColor = backend.LastClearColor();
+    const Engine::Vector2 screen = backend.ScreenSize();
+    double listedPixels = 0, drawnPixels = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        listedPixels += CoveredPixels(listed[i], screen);
+        if (culler.Hidden(i))
+            continue;
+        drawn.Add(listed[i]);
+        drawnPixels += CoveredPixels(listed[i], screen);
+    }
+    Engine::Texture target(int(screen.x), int(screen.y), "bench-target");
+    for (auto _ : state) {
+        Engine::SoftwareRasterizer::Draw(drawn, target);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+    const double screenPixels = double(screen.x) * double(screen.y);
+    state.counters["quads_listed"] = double(listed.size());
+    state.counters["quads_drawn"] = double(drawn.Size());
+    state.counters["screens_listed"] = listedPixels / screenPixels;
+    state.counters["screens_drawn"] = drawnPixels / screenPixels;
+    state.SetLabel("540 x 960, autoplay, software rasteriser");
+}
+BENCHMARK(BM_PlaySceneFrameFill)->Unit(benchmark::kMicrosecond);
 
 // Heap allocations of a steady frame of the whole play scene, with the piece falling under its
 // own weight and nobody at the keys (the built-in player's planning is left out), or under the

@@ -11,21 +11,27 @@ namespace {
 
 constexpr float MinimumExtent = 1e-4f;
 
-float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 } // namespace
 
-float DrawContext::PixelsPerUnit() const { return Length(toWindow.ApplyToVector({1, 0})); }
+float DrawContext::PixelsPerUnit() const {
+    return Length(toWindow.ApplyToVector({1, 0}));
+}
 
 void DrawContext::Quad(const Texture* texture, RectF source, LocalRect rect, Color color,
                        bool flipX, bool flipY) {
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     const Vector2 centre = toWindow.ApplyToPoint({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     const Vector2 across = toWindow.ApplyToVector({rect.w, 0});
     const Vector2 up = toWindow.ApplyToVector({0, rect.h});
     const float w = Length(across);
     const float h = Length(up);
-    if (w < MinimumExtent || h < MinimumExtent) return;
+    if (w < MinimumExtent || h < MinimumExtent)
+        return;
     const float reach = w + h; // generous bound of a rotated quad
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > _screen.x ||
         centre.y - reach > _screen.y)
@@ -56,8 +62,8 @@ void DrawContext::SpriteQuad(const Sprite& sprite, LocalRect rect, Color color, 
     Quad(sprite.texture.get(), sprite.rect, rect, color, flipX, flipY);
 }
 
-void DrawContext::NineSlice(const Sprite& sprite, LocalRect rect, Color color,
-                            float unitsPerPixel) {
+void DrawContext::NineSlice(const Sprite& sprite, LocalRect rect, Color color, float unitsPerPixel,
+                            bool fillCenter) {
     const SpriteBorder& b = sprite.border;
     if (b.IsZero() || !sprite.texture) {
         SpriteQuad(sprite, rect, color);
@@ -85,7 +91,10 @@ void DrawContext::NineSlice(const Sprite& sprite, LocalRect rect, Color color,
         for (int col = 0; col < 3; ++col) {
             const LocalRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             const RectF source{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
-            if (part.w <= 0 || part.h <= 0 || source.w <= 0 || source.h <= 0) continue;
+            if (part.w <= 0 || part.h <= 0 || source.w <= 0 || source.h <= 0)
+                continue;
+            if (row == 1 && col == 1 && !fillCenter)
+                continue;
             Quad(sprite.texture.get(), source, part, color);
         }
     }
@@ -107,9 +116,11 @@ RectF DrawContext::Bounds(const Affine& toWindow, LocalRect rect) {
 }
 
 void DrawContext::Text(std::string_view text, LocalRect rect, const TextStyle& style) {
-    if (text.empty() || style.color.a <= 0) return;
+    if (text.empty() || style.color.a <= 0)
+        return;
     const int pixelSize = static_cast<int>(std::lround(style.fontSize * PixelsPerUnit()));
-    if (pixelSize < 1) return;
+    if (pixelSize < 1)
+        return;
     const RectF box = WindowBounds(rect);
     if (box.x > _screen.x || box.y > _screen.y || box.x + box.w < 0 ||
         (box.y + box.h < 0 && style.clipVertically))

@@ -20,7 +20,7 @@ struct LocalRect {
 };
 
 struct TextStyle {
-    float fontSize = 14;    // local units (reference pixels on a canvas)
+    float fontSize = 14; // local units (reference pixels on a canvas)
     TextAlign alignment = TextAlign::UpperLeft;
     Color color = Color::White();
     bool wrap = false;
@@ -43,14 +43,15 @@ public:
 
     // A quad of `texture` (null: solid colour) over `rect`. Skipped when it has no area or lies
     // outside the window.
-    void Quad(const Texture* texture, RectF source, LocalRect rect, Color color,
-              bool flipX = false, bool flipY = false);
+    void Quad(const Texture* texture, RectF source, LocalRect rect, Color color, bool flipX = false,
+              bool flipY = false);
     // The whole sprite stretched over `rect`.
     void SpriteQuad(const Sprite& sprite, LocalRect rect, Color color, bool flipX = false,
                     bool flipY = false);
     // Nine-slice: corners keep their size (border pixels times unitsPerPixel local units),
     // edges stretch one way, the centre both. Borders shrink when the rect is too small.
-    void NineSlice(const Sprite& sprite, LocalRect rect, Color color, float unitsPerPixel);
+    void NineSlice(const Sprite& sprite, LocalRect rect, Color color, float unitsPerPixel,
+                   bool fillCenter = true);
     // Text inside `rect`, axis-aligned in the window.
     void Text(std::string_view text, LocalRect rect, const TextStyle& style);
     // Text in window pixels (shared with the immediate-mode pass).

@@ -3,6 +3,7 @@
 
 #include "engine/render/Color.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,16 @@ public:
     std::vector<Rgba8>& Pixels() { return _pixels; }
     const std::vector<Rgba8>& Pixels() const { return _pixels; }
     void MarkChanged() { ++_version; }
+    // Whether every pixel is fully opaque, so that the picture hides what lies under it. Kept
+    // until the next MarkChanged().
+    bool IsOpaque() const {
+        if (_opaqueVersion != _version) {
+            _opaque = std::all_of(_pixels.begin(), _pixels.end(),
+                                  [](const Rgba8& p) { return p.a == 255; });
+            _opaqueVersion = _version;
+        }
+        return _opaque;
+    }
 
 private:
     static std::uint64_t NextId() {
@@ -48,6 +59,8 @@ private:
     std::vector<Rgba8> _pixels;
     std::uint64_t _id;
     std::uint32_t _version = 0;
+    mutable std::uint32_t _opaqueVersion = ~0u; // the version _opaque was found for
+    mutable bool _opaque = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

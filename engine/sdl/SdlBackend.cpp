@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/FontService.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/OcclusionCuller.h"
 #include "engine/sdl/SdlAudioService.h"
 #include "engine/sdl/SdlFontService.h"
 #include "engine/sdl/SdlKeyMap.h"
@@ -543,6 +544,9 @@ void SdlBackend::DrawQuad(const DrawCommand& c) {
     SDL_Texture* texture = c.texture != nullptr ? TextureFor(*c.texture) : _white;
     if (texture == nullptr)
         return;
+    // An opaque quad is copied, not blended: on a software GL that is much the cheaper.
+    SDL_SetTextureBlendMode(texture, OcclusionCuller::IsOpaque(c) ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
     const SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
@@ -561,8 +565,10 @@ void SdlBackend::Draw(const DrawList& frame) {
     const Color& clear = frame.clearColor;
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(_renderer);
-    for (const auto& command : frame.Commands())
-        DrawQuad(command);
+    _culler.Mark(frame.Commands());
+    for (std::size_t i = 0; i < frame.Commands().size(); ++i)
+        if (!_culler.Hidden(i))
+            DrawQuad(frame.Commands()[i]);
 }
 
 void SdlBackend::Present(const DrawList& frame) {

@@ -12,6 +12,7 @@
 #include "engine/core/Backend.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/OcclusionCuller.h"
 #include "engine/render/PresentGate.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/WindowPlacement.h"
@@ -126,6 +127,7 @@ private:
     std::vector<DrawCommand> _lastFrame;
     Color _lastClearColor = Color::Black();
     PresentGate _gate;
+    OcclusionCuller _culler; // quads that later opaque ones hide are not drawn
     long long _frames = 0;
 
     std::vector<_SDL_GameController*> _controllers;

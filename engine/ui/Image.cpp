@@ -11,7 +11,8 @@ namespace {
 constexpr float ReferencePixelsPerUnit = 100.0f;
 
 LocalRect FitAspect(LocalRect r, float aspect) {
-    if (aspect <= 0 || r.w <= 0 || r.h <= 0) return r;
+    if (aspect <= 0 || r.w <= 0 || r.h <= 0)
+        return r;
     if (r.w / r.h > aspect) {
         const float w = r.h * aspect;
         return {r.x + (r.w - w) * 0.5f, r.y, w, r.h};
@@ -24,7 +25,8 @@ LocalRect FitAspect(LocalRect r, float aspect) {
 
 void Image::SetNativeSize() {
     Rect* rect = GetRect();
-    if (!rect || !sprite) return;
+    if (!rect || !sprite)
+        return;
     const float k = ReferencePixelsPerUnit / sprite->pixelsPerUnit;
     rect->sizeDelta = {sprite->rect.w * k, sprite->rect.h * k};
     rect->anchorMax = rect->anchorMin;
@@ -32,7 +34,8 @@ void Image::SetNativeSize() {
 
 void Image::Draw(DrawContext& context) {
     const Rect* rect = GetRect();
-    if (!rect) return;
+    if (!rect)
+        return;
     LocalRect area = rect->Local();
     const Color drawn = DrawnColor();
     if (!sprite) {
@@ -42,10 +45,11 @@ void Image::Draw(DrawContext& context) {
     if (type == ImageType::Sliced && !sprite->border.IsZero()) {
         const float unitsPerPixel =
             ReferencePixelsPerUnit / sprite->pixelsPerUnit * pixelsPerUnitMultiplier;
-        context.NineSlice(*sprite, area, drawn, unitsPerPixel);
+        context.NineSlice(*sprite, area, drawn, unitsPerPixel, fillCenter);
         return;
     }
-    if (preserveAspect && sprite->rect.h > 0) area = FitAspect(area, sprite->rect.w / sprite->rect.h);
+    if (preserveAspect && sprite->rect.h > 0)
+        area = FitAspect(area, sprite->rect.w / sprite->rect.h);
     context.SpriteQuad(*sprite, area, drawn);
 }
 

@@ -16,6 +16,8 @@ public:
     bool preserveAspect = false;
     // Scales a sliced sprite's border: border pixels * 100 / pixels per unit * this.
     float pixelsPerUnitMultiplier = 1.0f;
+    // Whether a sliced image draws its middle; a frame whose middle is see-through need not.
+    bool fillCenter = true;
 
     // Sets the rectangle's size to the sprite's (in reference pixels).
     void SetNativeSize();

@@ -101,7 +101,8 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
                   ThemeColorName::MenuBackgroundColor);
     if (art.panelBorder)
         AddThemedFace(Ui::WidgetBuilder(root, "PanelBorder").Fill(), art.panelBorder, art,
-                      ThemeColorName::MenuBorderColor);
+                      ThemeColorName::MenuBorderColor)
+            .fillCenter = false; // a rim: its middle is see-through
 
     auto& titleObject = Ui::WidgetBuilder(root, "Title")
                             .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-80, TitleBandHeight})

@@ -36,13 +36,13 @@ void PlayWidgets::ThemedPanel(SceneObject& object, ThemeColorName face, ThemeCol
     panel.themeProvider = &_resources.themeProvider;
     panel.backgroundImage = &image;
     panel.backgroundColorName = face;
-    auto& border = WidgetBuilder(object, "Border").Fill().AddImage(_content.panelBorder,
-                                                                   ImageType::Sliced);
+    auto& border =
+        WidgetBuilder(object, "Border").Fill().AddImage(_content.panelBorder, ImageType::Sliced);
     Themed(border, rim).raycastTarget = false;
+    border.fillCenter = false; // a rim: its middle is see-through
 }
 
-Engine::Ui::Label& PlayWidgets::ThemedLabel(SceneObject& object, int fontSize,
-                                            ThemeColorName color,
+Engine::Ui::Label& PlayWidgets::ThemedLabel(SceneObject& object, int fontSize, ThemeColorName color,
                                             std::optional<std::string_view> textID) const {
     auto& label = WidgetBuilder(object).AddLabel(fontSize);
     label.wrap = false;
@@ -60,8 +60,8 @@ Engine::Ui::Label& PlayWidgets::ThemedLabel(SceneObject& object, int fontSize,
 void PlayWidgets::RoundButtonLook(SceneObject& button, Engine::SpritePtr icon, ThemeColorName face,
                                   ThemeColorName ring, ThemeColorName iconColor) const {
     Themed(WidgetBuilder(button).AddImage(_content.buttonFace), face);
-    Themed(WidgetBuilder(button, "Ring").Fill().AddImage(_content.buttonRing), ring)
-        .raycastTarget = false;
+    Themed(WidgetBuilder(button, "Ring").Fill().AddImage(_content.buttonRing), ring).raycastTarget =
+        false;
     constexpr float low = 0.5f - IconFraction / 2, high = 0.5f + IconFraction / 2;
     auto& image = Themed(
         WidgetBuilder(button, "Icon").Span({low, low}, {high, high}).AddImage(std::move(icon)),

@@ -118,6 +118,13 @@ TEST(GameContent, PanelIsAWhiteNineSliceWithARim) {
     }
     EXPECT_EQ(AlphaAt(*Content().panel, 0.5f, 0.5f), 255);
     EXPECT_EQ(AlphaAt(*Content().panelBorder, 0.5f, 0.5f), 0);
+    // The rim is drawn without its middle slice, so nothing may show there.
+    const auto& rim = *Content().panelBorder;
+    int ink = 0;
+    for (int y = int(rim.border.top); y < rim.texture->Height() - int(rim.border.bottom); ++y)
+        for (int x = int(rim.border.left); x < rim.texture->Width() - int(rim.border.right); ++x)
+            ink += rim.texture->At(x, y).a != 0 ? 1 : 0;
+    EXPECT_EQ(ink, 0);
 }
 
 TEST(GameContent, WordsAreOneUnitHighAndDifferent) {
