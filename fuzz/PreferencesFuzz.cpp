@@ -1,8 +1,10 @@
 // The preference file's text: any bytes parse or are refused without a fault; parsed values
-// written and parsed again are the same values; and every reader of a preference takes them.
+// written and parsed again are the same values; and every reader of a preference (the settings,
+// the window's place) takes them.
 #include "FuzzInput.h"
 #include "Script/Model/Settings.h"
 #include "engine/storage/Preferences.h"
+#include "scene/WindowMemory.h"
 
 #include <variant>
 
@@ -25,7 +27,8 @@ void ReadEverySetting() {
     using Stackfall::Model::Settings;
     volatile bool sink = Settings::MusicEnabled() || Settings::VibrationEnabled() ||
                          Settings::ScreenButtonsEnabled() ||
-                         Settings::Theme() == Settings::ThemeType::Teal;
+                         Settings::Theme() == Settings::ThemeType::Teal ||
+                         Stackfall::WindowMemory::Load().has_value();
     (void)sink;
 }
 

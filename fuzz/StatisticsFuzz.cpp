@@ -1,6 +1,8 @@
-// The statistics texts kept in the preference store ("GameStats" and the totals): any bytes
-// load or are refused without a fault, and a loaded record stored and loaded again is the same.
+// The statistics texts kept in the preference store ("GameStats", the totals and the best
+// scores): any bytes load or are refused without a fault, and a loaded record stored and
+// loaded again is the same.
 #include "FuzzInput.h"
+#include "Script/BestScores.h"
 #include "Script/StatsManager.h"
 #include "Script/StatsTotals.h"
 #include "engine/storage/Preferences.h"
@@ -33,11 +35,23 @@ void Totals(const std::string& text) {
     Fuzz::Require(again == totals);
 }
 
+void Best(const std::string& text) {
+    std::string error;
+    const auto table = BestScores::FromJson(text, error);
+    Fuzz::Require(table.has_value() == error.empty());
+    if (!table)
+        return;
+    const auto again = BestScores::FromJson(table->ToJson(), error);
+    Fuzz::Require(again && again->Entries() == table->Entries());
+    Fuzz::Require(again->ToJson() == table->ToJson());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Fuzz::FuzzInput input(data, size);
     GameStats(input.Text());
     Totals(input.Text());
+    Best(input.Text());
     return 0;
 }
