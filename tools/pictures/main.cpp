@@ -1,7 +1,7 @@
 // stackfall_pictures: writes pictures of the game for people to look at (they check nothing;
 // the picture checks are tests). scripts/pictures builds and runs it.
 //
-//     stackfall_pictures DIR [content] [dialogs] [play] [statistics]    (all without a kind)
+//     stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens]    (all without a kind)
 #include "tools/pictures/Pictures.h"
 
 #include <cstdio>
@@ -23,12 +23,14 @@ const std::vector<Kind>& Kinds() {
         {"dialogs", Stackfall::Pictures::WriteDialogSheets},
         {"play", Stackfall::Pictures::WritePlayScreens},
         {"statistics", Stackfall::Pictures::WriteStatisticsScreens},
+        {"screens", Stackfall::Pictures::WriteScreenShapes},
     };
     return kinds;
 }
 
 int Usage() {
-    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play] [statistics]\n", stderr);
+    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens]\n",
+               stderr);
     return 2;
 }
 
