@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 67> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 78> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -79,6 +79,17 @@ constexpr std::array<std::pair<std::string_view, Field>, 67> Fields = {{
     {TextID::Date, &Localization::date},
     {TextID::NoScoresYet, &Localization::noScoresYet},
     {TextID::DateFormat, &Localization::dateFormat},
+    {TextID::MoreOptions, &Localization::moreOptions},
+    {TextID::KeyRepeatDelay, &Localization::keyRepeatDelay},
+    {TextID::KeyRepeatInterval, &Localization::keyRepeatInterval},
+    {TextID::FastSoftDrop, &Localization::fastSoftDrop},
+    {TextID::MusicVolume, &Localization::musicVolume},
+    {TextID::EffectsVolume, &Localization::effectsVolume},
+    {TextID::BlockPatterns, &Localization::blockPatterns},
+    {TextID::ContrastShadow, &Localization::contrastShadow},
+    {TextID::FocusPause, &Localization::focusPause},
+    {TextID::Back, &Localization::back},
+    {TextID::DecimalPoint, &Localization::decimalPoint},
 }};
 
 const std::string& NullText() {

@@ -83,6 +83,19 @@ struct Localization {
     std::string noScoresYet = "NO SCORES YET";
     // How a date is written: D or DD the day, M or MM the month, YYYY the year.
     std::string dateFormat = "M/D/YYYY";
+    // The settings' second page (handling, volumes, accessibility) and the decimal point of
+    // the seconds it shows.
+    std::string moreOptions = "MORE OPTIONS";
+    std::string keyRepeatDelay = "KEY DELAY";
+    std::string keyRepeatInterval = "KEY REPEAT";
+    std::string fastSoftDrop = "FAST DOWN KEY";
+    std::string musicVolume = "MUSIC VOLUME";
+    std::string effectsVolume = "EFFECTS VOLUME";
+    std::string blockPatterns = "BLOCK PATTERNS";
+    std::string contrastShadow = "HIGH-CONTRAST SHADOW";
+    std::string focusPause = "PAUSE WHEN AWAY";
+    std::string back = "BACK";
+    std::string decimalPoint = ".";
 
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.

@@ -79,6 +79,19 @@ struct TextID {
     static constexpr std::string_view Date = "date";
     static constexpr std::string_view NoScoresYet = "no-scores-yet";
     static constexpr std::string_view DateFormat = "date-format";
+    // Added after those: the settings' second page (handling, volumes, accessibility) and the
+    // decimal point of the seconds it shows.
+    static constexpr std::string_view MoreOptions = "more-options";
+    static constexpr std::string_view KeyRepeatDelay = "key-repeat-delay";
+    static constexpr std::string_view KeyRepeatInterval = "key-repeat-interval";
+    static constexpr std::string_view FastSoftDrop = "fast-soft-drop";
+    static constexpr std::string_view MusicVolume = "music-volume";
+    static constexpr std::string_view EffectsVolume = "effects-volume";
+    static constexpr std::string_view BlockPatterns = "block-patterns";
+    static constexpr std::string_view ContrastShadow = "contrast-shadow";
+    static constexpr std::string_view FocusPause = "focus-pause";
+    static constexpr std::string_view Back = "back";
+    static constexpr std::string_view DecimalPoint = "decimal-point";
 };
 
 } // namespace Stackfall::Model

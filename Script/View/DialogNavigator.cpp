@@ -86,7 +86,7 @@ void DialogNavigator::CollectControls(Open dialog) {
         const SettingsView& v = *settingsView;
         const std::initializer_list<Ui::Selectable*> order = {
             v.musicToggle,       v.vibrationToggle, v.defaultThemeToggle, v.autumnThemeToggle,
-            v.summerThemeToggle, v.tealThemeToggle, v.closeButton};
+            v.summerThemeToggle, v.tealThemeToggle, v.moreButton,        v.closeButton};
         for (Ui::Selectable* s : order)
             AddControl(objects, s);
         break;

@@ -3,6 +3,7 @@
 
 #include "Script/Audio/AudioPlayer.h"
 #include "Script/Shared/PointerHandler.h"
+#include "Script/View/OptionsView.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -40,7 +41,16 @@ void SettingsView::Awake() {
                     audioPlayer->PlayResumeClip();
             });
     }
+    if (moreButton)
+        moreButton->onClick.Add([this] { OpenOptions(); });
     Hide();
+}
+
+void SettingsView::OpenOptions() {
+    if (!optionsView)
+        return;
+    Hide();
+    optionsView->Show([this] { Object().SetActive(true); });
 }
 
 void SettingsView::ConfigureThemeToggle(Engine::Ui::Toggle* themeToggle,

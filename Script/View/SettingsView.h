@@ -22,6 +22,8 @@ class AudioPlayer;
 
 namespace Stackfall::View {
 
+class OptionsView;
+
 class SettingsView : public Engine::Component {
 public:
     // Scene configuration. A missing reference skips what needs it.
@@ -36,6 +38,10 @@ public:
     // Its object also carries a PointerHandler, which plays the resume sound on the press.
     Engine::Ui::Button* closeButton = nullptr;
     Audio::AudioPlayer* audioPlayer = nullptr;
+    // After the given controls: the way to the second page, which comes back here when it
+    // closes (the close callback stays the one given to Show).
+    Engine::Ui::Button* moreButton = nullptr;
+    OptionsView* optionsView = nullptr;
 
     // Toggles take the stored values, then get their listeners; the dialog ends hidden.
     void Awake() override;
@@ -53,6 +59,7 @@ public:
 
 private:
     void Close();
+    void OpenOptions();
 
     std::function<void()> _onCloseCallback;
 };

@@ -72,6 +72,17 @@ Model::Localization SpanishLocalization() {
     texts.date = "FECHA";
     texts.noScoresYet = "AÚN NO HAY PUNTUACIONES";
     texts.dateFormat = "DD/MM/YYYY";
+    texts.moreOptions = "MÁS OPCIONES";
+    texts.keyRepeatDelay = "RETARDO";
+    texts.keyRepeatInterval = "REPETICIÓN";
+    texts.fastSoftDrop = "BAJADA RÁPIDA";
+    texts.musicVolume = "VOLUMEN MÚSICA";
+    texts.effectsVolume = "VOLUMEN EFECTOS";
+    texts.blockPatterns = "TRAMAS EN BLOQUES";
+    texts.contrastShadow = "SOMBRA CONTRASTADA";
+    texts.focusPause = "PAUSA AL SALIR";
+    texts.back = "VOLVER";
+    texts.decimalPoint = ",";
     return texts;
 }
 

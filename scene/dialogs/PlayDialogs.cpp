@@ -2,10 +2,13 @@
 #include "scene/dialogs/PlayDialogs.h"
 
 #include "Script/View/DialogNavigator.h"
+#include "Script/View/OptionsView.h"
+#include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "scene/content/GameContent.h"
 #include "scene/dialogs/AlertViewBuilder.h"
 #include "scene/dialogs/NewBestLineBuilder.h"
+#include "scene/dialogs/OptionsViewBuilder.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
 #include "scene/dialogs/StatisticsViewBuilder.h"
 
@@ -30,10 +33,13 @@ PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
         dialogs.alertView = &AlertViewBuilder::Build(object, art);
         dialogs.settingsView = &SettingsViewBuilder::Build(object, art, audioPlayer);
         dialogs.newBestLine = &NewBestLineBuilder::Build(*dialogs.alertView, art);
+        dialogs.optionsView = &OptionsViewBuilder::Build(object, art, audioPlayer);
+        dialogs.settingsView->optionsView = dialogs.optionsView;
         navigator.alertView = dialogs.alertView;
         navigator.settingsView = dialogs.settingsView;
         dialogs.statisticsView = &StatisticsViewBuilder::Build(object, art, audioPlayer);
         navigator.dialogs.push_back(dialogs.statisticsView);
+        navigator.dialogs.push_back(dialogs.optionsView);
         dialogs.navigator = &navigator;
     });
     return dialogs;

@@ -3,9 +3,9 @@
 //      creation order, and the navigator must take a dialog's keys before the controller (and
 //      the falling piece) can read them.
 //   2. Build(...) any time later: a canvas of its own with the alert dialog, the settings
-//      dialog and the statistics screen, wired into the navigator. Its sorting order places it among the other layers
-//      (dialogs sit above the play canvas; celebrations that must show over the level-complete
-//      dialog need a higher one).
+//      dialog and its second page, and the statistics screen, wired into the navigator. Its
+//      sorting order places it among the other layers (dialogs sit above the play canvas;
+//      celebrations that must show over the level-complete dialog need a higher one).
 #pragma once
 
 #include "scene/dialogs/DialogArt.h"
@@ -30,6 +30,7 @@ namespace Stackfall::View {
 class AlertView;
 class DialogNavigator;
 class NewBestLine;
+class OptionsView;
 class SettingsView;
 class StatisticsView;
 } // namespace Stackfall::View
@@ -40,6 +41,7 @@ struct PlayDialogs {
     Engine::Ui::Canvas* canvas = nullptr;
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
+    View::OptionsView* optionsView = nullptr;
     View::DialogNavigator* navigator = nullptr;
     View::NewBestLine* newBestLine = nullptr;
     View::StatisticsView* statisticsView = nullptr;

@@ -7,8 +7,8 @@
 #include "Script/View/ToggleView.h"
 #include "scene/dialogs/DialogPanel.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,8 +36,9 @@ constexpr float ThemeCaptionHeight = 80;
 constexpr float ThemeTop = ThemeCaptionTop + ThemeCaptionHeight + 10;
 constexpr float ThemeSpacing = 18;
 constexpr float ThemeStep = SettingsViewBuilder::ThemeToggleSize.y + ThemeSpacing;
-constexpr float CloseTop = ThemeTop + 4 * ThemeStep - ThemeSpacing + 44;
+constexpr float MoreTop = ThemeTop + 4 * ThemeStep - ThemeSpacing + 44;
 constexpr float CloseHeight = 128;
+constexpr float CloseTop = MoreTop + CloseHeight + 24;
 static_assert(CloseTop + CloseHeight + 60 == SettingsViewBuilder::PanelSize.y,
               "the panel ends a margin below the close button");
 
@@ -54,9 +55,11 @@ constexpr float CheckInset = 36; // from the toggle's right edge to the tick's c
 constexpr float LabelMargin = CheckInset + CheckSize / 2;
 constexpr int CaptionFontSize = 48;
 
-// A pill: an outline in the theme's toggle colours while off, filled and ticked while on.
-Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view textID,
-                        Vector2 position, Vector2 size, int fontSize, const DialogArt& art) {
+} // namespace
+
+Ui::Toggle& SettingsViewBuilder::BuildToggle(SceneObject& parent, std::string name,
+                                             std::string_view textID, Vector2 position,
+                                             Vector2 size, int fontSize, const DialogArt& art) {
     SceneObject& object =
         Ui::WidgetBuilder(parent, std::move(name)).Centred(position, size).Object();
     auto& border = object.AddComponent<Ui::Image>();
@@ -105,6 +108,18 @@ Ui::Toggle& BuildToggle(SceneObject& parent, std::string name, std::string_view 
     icon.color = theme.toggleIconColor;
     label.color = theme.toggleTextColor;
     return toggle;
+}
+
+namespace {
+
+Ui::Button& BuildMoreButton(SceneObject& parent, const DialogArt& art) {
+    SceneObject& object =
+        Ui::WidgetBuilder(parent, "MoreButton")
+            .Centred(RowCentre(MoreTop, CloseHeight), {SettingsViewBuilder::RowSize.x, CloseHeight})
+            .Object();
+    auto& button = object.AddComponent<Ui::Button>();
+    DialogPanel::AddButtonLook(object, art, TextID::MoreOptions);
+    return button;
 }
 
 Ui::Button& BuildCloseButton(SceneObject& parent, const DialogArt& art) {
@@ -163,6 +178,7 @@ View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const D
                                        ThemeToggleSize, ThemeFontSize, art);
         themeToggles[i]->SetGroup(&group);
     }
+    Ui::Button& more = BuildMoreButton(root, art);
     Ui::Button& close = BuildCloseButton(root, art);
 
     auto& view = root.AddComponent<View::SettingsView>();
@@ -176,6 +192,7 @@ View::SettingsView& SettingsViewBuilder::BuildWired(SceneObject& parent, const D
     view.tealThemeToggle = themeToggles[3];
     view.closeButton = &close;
     view.audioPlayer = audioPlayer;
+    view.moreButton = &more;
     return view;
 }
 

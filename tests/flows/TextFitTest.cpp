@@ -9,6 +9,8 @@
 
 #include "Script/Model/Localization.h"
 #include "Script/Model/TextID.h"
+#include "Script/View/OptionsView.h"
+#include "Script/View/SettingsView.h"
 #include "engine/ads/HouseAdCard.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/render/FontService.h"
@@ -101,7 +103,8 @@ enum class Screen {
     Backgrounds,
     GameOverNewBest,
     Statistics,
-    StatisticsTen
+    StatisticsTen,
+    Options
 };
 
 struct ScreenCase {
@@ -120,6 +123,7 @@ const ScreenCase Screens[] = {
     {"game over with a new best", Screen::GameOverNewBest},
     {"statistics, no games", Screen::Statistics},
     {"statistics, ten best games", Screen::StatisticsTen},
+    {"options", Screen::Options},
 };
 
 void Open(Screen screen, GameController& controller) {
@@ -155,6 +159,11 @@ void Open(Screen screen, GameController& controller) {
         controller.OnPauseButtonTap();
         controller.alertView->Hide();
         controller.ShowStatisticsView();
+        break;
+    case Screen::Options:
+        controller.OnPauseButtonTap();
+        controller.alertView->Hide();
+        controller.settingsView->optionsView->Show({});
         break;
     }
 }
@@ -224,7 +233,9 @@ bool DrawnAsLabel(std::string_view id) {
         TextID::AdFourRowsHow,   TextID::Achievements,  TextID::NoInternet,
         TextID::Accept,          TextID::ScreenButtons, TextID::Loading,
         // How dates are written, not a text of its own.
-        TextID::DateFormat};
+        TextID::DateFormat,
+        // A part of the seconds shown.
+        TextID::DecimalPoint};
     return !elsewhere.contains(id);
 }
 

@@ -27,7 +27,11 @@ const std::string_view AllIds[] = {
     TextID::AdTag, TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdNoEarlyReward,
     TextID::AdTryBackground, TextID::AdCoolOff, TextID::AdPickBackground, TextID::AdPlayTheme,
     TextID::AdTryTheme, TextID::AdChooseTheme, TextID::AdFourRows, TextID::AdFourRowsHow,
-    TextID::NewBest, TextID::Best, TextID::Statistics, TextID::GamesPlayed, TextID::LinesCleared, TextID::BestScore, TextID::BestLevel, TextID::Clears2, TextID::Clears3, TextID::Clears4, TextID::PiecesPlaced, TextID::TimePlayed, TextID::BestGames, TextID::Date, TextID::NoScoresYet, TextID::DateFormat};
+    TextID::NewBest, TextID::Best, TextID::Statistics, TextID::GamesPlayed, TextID::LinesCleared, TextID::BestScore, TextID::BestLevel, TextID::Clears2, TextID::Clears3, TextID::Clears4, TextID::PiecesPlaced, TextID::TimePlayed, TextID::BestGames, TextID::Date, TextID::NoScoresYet, TextID::DateFormat,
+    // The settings' second page.
+    TextID::MoreOptions, TextID::KeyRepeatDelay, TextID::KeyRepeatInterval, TextID::FastSoftDrop,
+    TextID::MusicVolume, TextID::EffectsVolume, TextID::BlockPatterns, TextID::ContrastShadow,
+    TextID::FocusPause, TextID::Back, TextID::DecimalPoint};
 
 } // namespace
 

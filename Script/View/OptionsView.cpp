@@ -1,0 +1,171 @@
+// OptionsView: the steppers, the toggles and the back button.
+#include "Script/View/OptionsView.h"
+
+#include "Script/Audio/AudioPlayer.h"
+#include "Script/Model/LocalizationProvider.h"
+#include "Script/Model/TextID.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+
+namespace Stackfall::View {
+
+using Model::Settings;
+
+namespace {
+
+struct StepperSetting {
+    const Settings::Steps* steps;
+    std::int32_t (*read)();
+    void (*write)(std::int32_t);
+    bool seconds;
+};
+
+const StepperSetting& SettingOf(OptionsView::StepperIndex index) {
+    static const StepperSetting settings[OptionsView::StepperCount] = {
+        {&Settings::KeyRepeatDelaySteps, Settings::KeyRepeatDelayMs, Settings::SetKeyRepeatDelayMs,
+         true},
+        {&Settings::KeyRepeatIntervalSteps, Settings::KeyRepeatIntervalMs,
+         Settings::SetKeyRepeatIntervalMs, true},
+        {&Settings::VolumeSteps, Settings::MusicVolume, Settings::SetMusicVolume, false},
+        {&Settings::VolumeSteps, Settings::EffectsVolume, Settings::SetEffectsVolume, false},
+    };
+    return settings[index];
+}
+
+} // namespace
+
+void OptionsView::Awake() {
+    for (std::size_t i = 0; i < StepperCount; ++i)
+        WireStepper(static_cast<StepperIndex>(i));
+    WireToggle(fastSoftDropToggle, Settings::SetFastSoftDrop);
+    WireToggle(blockPatternsToggle, Settings::SetBlockPatterns);
+    WireToggle(contrastShadowToggle, Settings::SetHighContrastShadow);
+    WireToggle(focusPauseToggle, Settings::SetPauseOnFocusLoss);
+    if (backButton)
+        backButton->onClick.Add([this] { Close(); });
+    Hide();
+}
+
+void OptionsView::WireStepper(StepperIndex index) {
+    const Stepper& stepper = steppers[index];
+    if (stepper.less)
+        stepper.less->onClick.Add([this, index] { Step(index, -1); });
+    if (stepper.more)
+        stepper.more->onClick.Add([this, index] { Step(index, +1); });
+}
+
+void OptionsView::Step(StepperIndex index, int direction) {
+    const StepperSetting& setting = SettingOf(index);
+    const std::int32_t value = setting.steps->Next(setting.read(), direction);
+    setting.write(value);
+    if (steppers[index].value)
+        steppers[index].value->text = ValueText(index, value);
+    if (audioPlayer) {
+        if (direction > 0)
+            audioPlayer->PlayToggleOnClip();
+        else
+            audioPlayer->PlayToggleOffClip();
+    }
+}
+
+void OptionsView::WireToggle(Engine::Ui::Toggle* toggle, void (*write)(bool)) {
+    if (!toggle)
+        return;
+    toggle->onValueChanged.Add([this, write](bool value) {
+        write(value);
+        if (!audioPlayer)
+            return;
+        if (value)
+            audioPlayer->PlayToggleOnClip();
+        else
+            audioPlayer->PlayToggleOffClip();
+    });
+}
+
+void OptionsView::Refresh() {
+    for (std::size_t i = 0; i < StepperCount; ++i) {
+        const auto index = static_cast<StepperIndex>(i);
+        if (steppers[i].value)
+            steppers[i].value->text = ValueText(index, SettingOf(index).read());
+    }
+    const std::pair<Engine::Ui::Toggle*, bool (*)()> toggles[] = {
+        {fastSoftDropToggle, Settings::FastSoftDrop},
+        {blockPatternsToggle, Settings::BlockPatterns},
+        {contrastShadowToggle, Settings::HighContrastShadow},
+        {focusPauseToggle, Settings::PauseOnFocusLoss}};
+    for (const auto& [toggle, read] : toggles)
+        if (toggle)
+            toggle->SetIsOnWithoutNotify(read());
+}
+
+std::string OptionsView::ValueText(StepperIndex index, std::int32_t value) const {
+    if (!SettingOf(index).seconds)
+        return PercentText(value);
+    const std::string point =
+        localizationProvider && localizationProvider->currentLocalization
+            ? localizationProvider->currentLocalization->GetLocalizedTextForID(
+                  Model::TextID::DecimalPoint)
+            : ".";
+    return SecondsText(value, point);
+}
+
+std::string OptionsView::SecondsText(std::int32_t milliseconds, std::string_view decimalPoint) {
+    const std::int32_t hundredths = (milliseconds + 5) / 10;
+    std::string text = std::to_string(hundredths / 100);
+    text += decimalPoint;
+    text += static_cast<char>('0' + hundredths / 10 % 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text + " s";
+}
+
+std::string OptionsView::PercentText(std::int32_t percent) {
+    return std::to_string(percent) + " %";
+}
+
+void OptionsView::Show(std::function<void()> onCloseCallback) {
+    _onCloseCallback = std::move(onCloseCallback);
+    Refresh();
+    Object().SetActive(true);
+}
+
+void OptionsView::Hide() {
+    Object().SetActive(false);
+}
+
+void OptionsView::Close() {
+    Hide();
+    const std::function<void()> callback = _onCloseCallback;
+    if (callback)
+        callback();
+}
+
+bool OptionsView::IsOpen() const {
+    return Object().ActiveInHierarchy();
+}
+
+std::vector<Engine::Ui::Selectable*> OptionsView::NavigableControls() const {
+    std::vector<Engine::Ui::Selectable*> controls;
+    const auto addStepper = [&](StepperIndex index) {
+        controls.push_back(steppers[index].less);
+        controls.push_back(steppers[index].more);
+    };
+    // Top to bottom, as on the page.
+    addStepper(KeyRepeatDelay);
+    addStepper(KeyRepeatInterval);
+    controls.push_back(fastSoftDropToggle);
+    addStepper(MusicVolume);
+    addStepper(EffectsVolume);
+    controls.push_back(blockPatternsToggle);
+    controls.push_back(contrastShadowToggle);
+    controls.push_back(focusPauseToggle);
+    controls.push_back(backButton);
+    return controls;
+}
+
+Engine::Ui::Selectable* OptionsView::ClosingControl() const {
+    return backButton;
+}
+
+} // namespace Stackfall::View

@@ -1,0 +1,80 @@
+// OptionsView: the settings' second page, opened from the settings dialog's "more options"
+// button: how fast held keys repeat, what holding the down key does, the music and effects
+// volumes, block patterns, the high-contrast shadow and pausing when the window loses the
+// focus. Each change is written at once to Settings and confirmed by the toggles' sounds, as on
+// the first page. The values are read from Settings whenever the page is shown.
+#pragma once
+
+#include "Script/Model/Settings.h"
+#include "Script/View/INavigableDialog.h"
+#include "engine/core/Component.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine::Ui {
+class Button;
+class Label;
+class Toggle;
+} // namespace Engine::Ui
+
+namespace Stackfall::Audio {
+class AudioPlayer;
+}
+
+namespace Stackfall::Model {
+struct LocalizationProvider;
+}
+
+namespace Stackfall::View {
+
+class OptionsView : public Engine::Component, public INavigableDialog {
+public:
+    // A value that moves in steps: a "less" and a "more" button around its shown value.
+    struct Stepper {
+        Engine::Ui::Button* less = nullptr;
+        Engine::Ui::Button* more = nullptr;
+        Engine::Ui::Label* value = nullptr;
+    };
+    enum StepperIndex { KeyRepeatDelay, KeyRepeatInterval, MusicVolume, EffectsVolume };
+    static constexpr std::size_t StepperCount = 4;
+
+    // Scene configuration. A missing reference skips what needs it.
+    std::array<Stepper, StepperCount> steppers;
+    Engine::Ui::Toggle* fastSoftDropToggle = nullptr;
+    Engine::Ui::Toggle* blockPatternsToggle = nullptr;
+    Engine::Ui::Toggle* contrastShadowToggle = nullptr;
+    Engine::Ui::Toggle* focusPauseToggle = nullptr;
+    Engine::Ui::Button* backButton = nullptr;
+    Audio::AudioPlayer* audioPlayer = nullptr;
+    // For the decimal point of the seconds.
+    Model::LocalizationProvider* localizationProvider = nullptr;
+
+    void Awake() override;
+
+    // Shows the stored values; the callback runs after the back button has closed the page.
+    void Show(std::function<void()> onCloseCallback);
+    void Hide();
+
+    // "0.18 s" with the language's decimal point; "70 %".
+    static std::string SecondsText(std::int32_t milliseconds, std::string_view decimalPoint);
+    static std::string PercentText(std::int32_t percent);
+
+    bool IsOpen() const override;
+    std::vector<Engine::Ui::Selectable*> NavigableControls() const override;
+    Engine::Ui::Selectable* ClosingControl() const override;
+
+private:
+    void WireStepper(StepperIndex index);
+    void Step(StepperIndex index, int direction);
+    void WireToggle(Engine::Ui::Toggle* toggle, void (*write)(bool));
+    void Refresh();
+    std::string ValueText(StepperIndex index, std::int32_t value) const;
+    void Close();
+
+    std::function<void()> _onCloseCallback;
+};
+
+} // namespace Stackfall::View
