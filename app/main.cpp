@@ -12,12 +12,11 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "scene/AutoPlayer.h"
 #include "scene/FlowRun.h"
@@ -124,10 +123,16 @@ void InstallStopSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-void InstallStorage(const Options& options) {
+// The program's process-wide services: its folders, the network it sees, its random numbers.
+void StartServices(const Options& options) {
+    Engine::ServicesStart start;
     if (!options.dataDir.empty())
-        Engine::Storage::UseDataDirectory(options.dataDir);
-    Engine::Storage::Preferences::UseFolder(Engine::Storage::ConfigFolder());
+        start.dataFolder = options.dataDir;
+    start.preferencesOnDisk = true;
+    if (options.offline)
+        start.reachability = Engine::NetworkReachability::NotReachable;
+    start.seed = options.seed;
+    Engine::Services::Start(start);
 }
 
 // --lang, else the first language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
@@ -211,13 +216,9 @@ int PrintStatistics() {
 }
 
 int Run(const Options& options) {
-    InstallStorage(options);
+    StartServices(options);
     if (options.stats)
         return PrintStatistics();
-    if (options.offline)
-        Engine::Device::OverrideReachability(Engine::NetworkReachability::NotReachable);
-    if (options.seed)
-        Engine::Random::Seed(*options.seed);
 
     const auto texts = Texts(options);
     // House advertisements for the game itself, shown on a card of their own.

@@ -14,19 +14,15 @@
 #include "bench/AllocationCounter.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
+#include "engine/services/Services.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
 
@@ -52,25 +48,21 @@ constexpr std::uint32_t Seed = 7;
 class Program {
 public:
     Program() : _ads(Engine::Ads::LocalAdService::Create()) {
-        Engine::Log::SetConsoleEnabled(false);
         _folder = std::filesystem::temp_directory_path() /
                   ("stackfall-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
-        Engine::Storage::UseDataDirectory(_folder);
-        Engine::Storage::Preferences::UseFolder(Engine::Storage::ConfigFolder());
-        Engine::Device::Reset();
-        Engine::Device::OverrideReachability(
-            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-        Engine::Random::Seed(Seed);
+        Engine::ServicesStart start;
+        start.dataFolder = _folder;
+        start.preferencesOnDisk = true;
+        start.reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+        start.seed = Seed;
+        start.consoleLog = false;
+        Engine::Services::Start(start);
     }
     ~Program() {
-        Engine::Storage::Preferences::UseMemory();
-        Engine::Storage::UseDataDirectory(std::nullopt);
+        Engine::Services::Start();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
-        Engine::Log::SetConsoleEnabled(true);
     }
 
 private:

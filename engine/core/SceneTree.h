@@ -21,6 +21,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -71,6 +74,9 @@ public:
     DelayedCalls& Invokes() { return _invokes; }
     // Components in creation order; removed ones are null until the end of the frame.
     const std::vector<Component*>& AllComponents() const { return _components; }
+    // A list that components of one kind keep of themselves in their scene, such as the
+    // enabled canvases or cameras, in the order they joined it.
+    std::vector<Component*>& ListOf(const std::type_info& kind) { return _lists[kind]; }
 
 protected:
     explicit SceneTree(Backend& backend);
@@ -129,6 +135,7 @@ private:
     std::function<void()> _pendingSceneChange;
     RoutineRunner _routines;
     DelayedCalls _invokes;
+    std::unordered_map<std::type_index, std::vector<Component*>> _lists;
     std::deque<std::vector<SceneObject*>> _scratch; // one per nesting level
     std::size_t _scratchDepth = 0;
     SceneTree* _previousCurrent = nullptr;

@@ -17,16 +17,10 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options) : _options(options) {
     SetScreenSize(options.screenSize);
     if (options.font == HeadlessFont::PreferTrueType)
         _font = SdlFontService::Create();
-    FontService::Install(_font.get());
-    AudioService::Install(&_audio);
+    _services.emplace(_font.get(), &_audio);
 }
 
-HeadlessBackend::~HeadlessBackend() {
-    if (&AudioService::Get() == &_audio)
-        AudioService::Install(nullptr);
-    if (_font && &FontService::Get() == _font.get())
-        FontService::Install(nullptr);
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
 const char* HeadlessBackend::FontName() const {
     return _font ? _font->Name() : FontService::Get().Name();

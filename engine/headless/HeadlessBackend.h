@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PresentGate.h"
+#include "engine/services/Services.h"
 
 #include <memory>
 #include <optional>
@@ -102,6 +103,8 @@ private:
     Color _lastClearColor = Color::Black();
     RecordingAudioService _audio;
     std::unique_ptr<FontService> _font;
+    // Installs the two above for the backend's life.
+    std::optional<Services::Installation> _services;
 };
 
 } // namespace Engine

@@ -7,19 +7,11 @@
 #include <vector>
 
 namespace Engine {
-namespace {
 
-// Enabled cameras in the order they were enabled (of every scene alive).
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The scene's enabled cameras, in the order they were enabled.
+void Camera::OnEnable() { GetScene().ListOf(typeid(Camera)).push_back(this); }
 
-} // namespace
-
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { std::erase(GetScene().ListOf(typeid(Camera)), this); }
 
 Camera* Camera::Main() {
     SceneTree* scene = SceneTree::Current();
@@ -27,9 +19,8 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::MainOf(SceneTree& scene) {
-    for (auto* camera : EnabledCameras())
-        if (&camera->GetScene() == &scene) return camera;
-    return nullptr;
+    const auto& cameras = scene.ListOf(typeid(Camera));
+    return cameras.empty() ? nullptr : static_cast<Camera*>(cameras.front());
 }
 
 CameraView Camera::ViewOf(SceneTree& scene) {

@@ -142,11 +142,9 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
 
     _font = SdlFontService::Create();
-    FontService::Install(_font.get());
-    if (options.audio) {
+    if (options.audio)
         _audio = std::make_unique<SdlAudioService>();
-        AudioService::Install(_audio.get());
-    }
+    _services.emplace(_font.get(), _audio.get());
     Device::SetVibrationHandler([this] { Rumble(); });
     Device::SetScreenSize(ScreenSize());
     Device::SetDesktopWindow(true);
@@ -158,11 +156,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
 SdlBackend::~SdlBackend() {
     Device::SetVibrationHandler(nullptr);
     Device::SetDesktopWindow(false);
-    if (_audio && &AudioService::Get() == _audio.get())
-        AudioService::Install(nullptr);
+    _services.reset();
     _audio.reset();
-    if (_font && &FontService::Get() == _font.get())
-        FontService::Install(nullptr);
     _font.reset();
     for (auto* pad : _controllers)
         SDL_GameControllerClose(pad);

@@ -15,6 +15,7 @@
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/PresentGate.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Services.h"
 #include "engine/sdl/WindowPlacement.h"
 
 #include <array>
@@ -148,6 +149,8 @@ private:
 
     std::unique_ptr<FontService> _font;
     std::unique_ptr<SdlAudioService> _audio;
+    // Installs the two above once the window is open.
+    std::optional<Services::Installation> _services;
 };
 
 } // namespace Engine

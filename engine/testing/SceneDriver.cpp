@@ -1,10 +1,9 @@
 // SceneDriver: program start and end around the scene, and scripted input.
 #include "engine/testing/SceneDriver.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -34,7 +33,6 @@ std::filesystem::path MakeTemporaryFolder() {
 SceneDriver::SceneDriver(BuildFunction build, SceneDriverOptions options)
     : _build(std::move(build)), _options(std::move(options)),
       _reachability(_options.reachability) {
-    Log::SetConsoleEnabled(_options.consoleLog);
     Log::ClearCaptured();
     if (_options.dataFolder.empty()) {
         _dataFolder = MakeTemporaryFolder();
@@ -47,25 +45,26 @@ SceneDriver::SceneDriver(BuildFunction build, SceneDriverOptions options)
 
 SceneDriver::~SceneDriver() {
     EndProgram();
-    Storage::Preferences::UseMemory();
-    Storage::UseDataDirectory(std::nullopt);
-    Device::Reset();
+    // Nothing of this program's is left in place for the next one but its log lines.
+    ServicesStart after;
+    after.clearCapturedLog = false;
+    Services::Start(after);
     if (_ownsDataFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataFolder, ignored);
     }
-    Log::SetConsoleEnabled(true);
 }
 
 void SceneDriver::StartProgram() {
-    Device::Reset();
-    Device::OverrideReachability(_reachability);
-    Time::Reset();
-    Time::SetTargetFrameRate(60);
-    Input::Reset();
-    if (_options.seed) Random::Seed(*_options.seed);
-    Storage::UseDataDirectory(_dataFolder);
-    Storage::Preferences::UseFolder(Storage::ConfigFolder());
+    ServicesStart start;
+    start.dataFolder = _dataFolder;
+    start.preferencesOnDisk = true;
+    start.reachability = _reachability;
+    start.seed = _options.seed;
+    start.consoleLog = _options.consoleLog;
+    // What a restarted program writes to the log is read together with what came before.
+    start.clearCapturedLog = false;
+    Services::Start(start);
     HeadlessOptions headless;
     headless.screenSize = _options.screenSize;
     headless.font = _options.font;

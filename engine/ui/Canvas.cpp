@@ -12,11 +12,6 @@
 namespace Engine::Ui {
 namespace {
 
-std::vector<Canvas*>& EnabledList() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
 // The area a canvas fits into: the window, or the device's safe area on it (the whole window
 // when the two do not meet).
 RectF FitArea(CanvasScaling scaling, Vector2 screen) {
@@ -36,9 +31,9 @@ void Canvas::Awake() {
     if (!_rect) _rect = &Object().AddComponent<Rect>();
 }
 
-void Canvas::OnEnable() { EnabledList().push_back(this); }
+void Canvas::OnEnable() { GetScene().ListOf(typeid(Canvas)).push_back(this); }
 
-void Canvas::OnDisable() { std::erase(EnabledList(), this); }
+void Canvas::OnDisable() { std::erase(GetScene().ListOf(typeid(Canvas)), this); }
 
 Rect& Canvas::GetRect() {
     if (!_rect) Awake();
@@ -82,8 +77,7 @@ void Canvas::Place() {
 
 void Canvas::EnabledCanvases(SceneTree& scene, std::vector<Canvas*>& out) {
     out.clear();
-    for (auto* c : EnabledList())
-        if (&c->GetScene() == &scene) out.push_back(c);
+    for (auto* c : scene.ListOf(typeid(Canvas))) out.push_back(static_cast<Canvas*>(c));
 }
 
 void Canvas::UpdateAll() {

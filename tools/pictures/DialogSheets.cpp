@@ -18,10 +18,9 @@
 #include "scene/dialogs/PlayDialogs.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -94,9 +93,7 @@ const Shot Shots[] = {
 
 Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, const Shot& shot,
                            const Model::Localization& texts) {
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Device::Reset();
+    Engine::Services::Start();
     Engine::HeadlessOptions options;
     options.screenSize = {ShotWidth, ShotHeight};
     Engine::HeadlessBackend backend(options);
