@@ -131,13 +131,14 @@ double CoveredPixels(const Engine::DrawCommand& c, Engine::Vector2 screen) {
     return c.color.a > 0 && w > 0 && h > 0 ? w * h : 0.0;
 }
 
-// What a presented frame of steady play asks of the window's renderer at the default window
-// size: its quads, the screens' worth of pixels the window blends once the quads that opaque
-// ones hide are left out (what a software GL spends its time on) and before, and the time the
-// software rasteriser takes to paint what the window paints.
+// What a presented frame of steady play asks of the window's renderer, in the default window
+// and in full screen on a landscape monitor: its quads, the screens' worth of pixels the window
+// blends once the quads that opaque ones hide are left out (what a software GL spends its time on)
+// and before, and the time the software rasteriser takes to paint what the window paints.
 void BM_PlaySceneFrameFill(benchmark::State& state) {
     Program program;
-    Engine::HeadlessBackend backend({.screenSize = {540, 960}});
+    const Engine::Vector2 size{float(state.range(0)), float(state.range(1))};
+    Engine::HeadlessBackend backend({.screenSize = size});
     Engine::Scene scene(backend);
     PlayScene::Build(scene, SharedContent(), Autoplay());
     for (int frame = 0; frame < 600; ++frame)
@@ -166,9 +167,12 @@ void BM_PlaySceneFrameFill(benchmark::State& state) {
     state.counters["quads_drawn"] = double(drawn.Size());
     state.counters["screens_listed"] = listedPixels / screenPixels;
     state.counters["screens_drawn"] = drawnPixels / screenPixels;
-    state.SetLabel("540 x 960, autoplay, software rasteriser");
+    state.SetLabel("autoplay, software rasteriser");
 }
-BENCHMARK(BM_PlaySceneFrameFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneFrameFill)
+    ->Args({540, 960})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 // Heap allocations of a steady frame of the whole play scene, with the piece falling under its
 // own weight and nobody at the keys (the built-in player's planning is left out), or under the

@@ -16,6 +16,11 @@ bool Inside(const RectF& inner, const RectF& outer) {
 
 } // namespace
 
+bool OcclusionCuller::Covers(const RectF& area) const {
+    return std::any_of(_occluders.begin(), _occluders.end(),
+                       [&area](const RectF& o) { return Inside(area, o); });
+}
+
 bool OcclusionCuller::IsOpaque(const DrawCommand& c) {
     return c.rotationDegrees == 0 && c.color.a >= 1 &&
            (c.texture == nullptr || c.texture->IsOpaque());

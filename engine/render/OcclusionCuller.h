@@ -19,6 +19,9 @@ public:
     // Decides for every command of `commands`; keeps its buffers for the next frame.
     void Mark(const std::vector<DrawCommand>& commands);
     bool Hidden(std::size_t index) const { return _hidden[index] != 0; }
+    // Whether one opaque quad of the last list covers all of `area` (the screen: no need to
+    // clear it first).
+    bool Covers(const RectF& area) const;
     // Whether the command hides whatever is under its rectangle.
     static bool IsOpaque(const DrawCommand& command);
 

@@ -557,10 +557,13 @@ void SdlBackend::DrawQuad(const DrawCommand& c) {
 }
 
 void SdlBackend::Draw(const DrawList& frame) {
-    const Color& clear = frame.clearColor;
-    SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderClear(_renderer);
     _culler.Mark(frame.Commands());
+    const Vector2 size = ScreenSize();
+    if (!_culler.Covers({0, 0, size.x, size.y})) { // else the picture behind it all covers it
+        const Color& clear = frame.clearColor;
+        SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+        SDL_RenderClear(_renderer);
+    }
     for (std::size_t i = 0; i < frame.Commands().size(); ++i)
         if (!_culler.Hidden(i))
             DrawQuad(frame.Commands()[i]);

@@ -63,6 +63,17 @@ TEST(OcclusionCuller, HidesOnlyWhatALaterOpaqueQuadCoversWhole) {
     }
 }
 
+TEST(OcclusionCuller, TellsWhenOneOpaqueQuadCoversTheScreen) {
+    const RectF screen{0, 0, 540, 960};
+    OcclusionCuller culler;
+    culler.Mark({Solid({-10, -20, 560, 1000}), Solid({0, 0, 100, 100}, 0.5f)});
+    EXPECT_TRUE(culler.Covers(screen)) << "a picture cropped at the edges";
+    culler.Mark({Solid({0, 0, 540, 959})});
+    EXPECT_FALSE(culler.Covers(screen)) << "a row short";
+    culler.Mark({Solid({0, 0, 540, 960}, 0.9f)});
+    EXPECT_FALSE(culler.Covers(screen)) << "see-through";
+}
+
 TEST(OcclusionCuller, APictureThatChangesIsLookedAtAgain) {
     Texture picture(2, 2, "picture");
     for (auto& p : picture.Pixels())
