@@ -118,15 +118,35 @@ RectF DrawContext::Bounds(const Affine& toWindow, LocalRect rect) {
 void DrawContext::Text(std::string_view text, LocalRect rect, const TextStyle& style) {
     if (text.empty() || style.color.a <= 0)
         return;
-    const int pixelSize = static_cast<int>(std::lround(style.fontSize * PixelsPerUnit()));
+    int pixelSize = static_cast<int>(std::lround(style.fontSize * PixelsPerUnit()));
     if (pixelSize < 1)
         return;
     const RectF box = WindowBounds(rect);
+    if (style.shrinkToFit && !style.wrap) {
+        const float clear = 0.25f * static_cast<float>(pixelSize);
+        pixelSize = FittingPixelSize(text, pixelSize, box.w - 2 * clear, style.bold);
+    }
     if (box.x > _screen.x || box.y > _screen.y || box.x + box.w < 0 ||
         (box.y + box.h < 0 && style.clipVertically))
         return;
     WindowText(*_list, text, pixelSize, box, style.alignment, style.color, style.wrap,
                style.clipVertically, style.bold, *_textScratch);
+}
+
+int DrawContext::FittingPixelSize(std::string_view text, int pixelSize, float room, bool bold) {
+    const auto width = [&](int size) {
+        const float boldShift = bold ? std::max(1.0f, static_cast<float>(size) / 24.0f) : 0.0f;
+        return TextLayout::Measure(text, size, 0, false).x + boldShift;
+    };
+    const float full = width(pixelSize);
+    if (full <= room || full <= 0)
+        return pixelSize;
+    // Widths grow about in proportion to the size; step down from the proportional guess
+    // while glyph rounding still leaves it too wide.
+    int size = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * room / full));
+    while (size > 1 && width(size) > room)
+        --size;
+    return size;
 }
 
 void DrawContext::WindowText(DrawList& list, std::string_view text, int pixelSize, RectF box,

@@ -26,6 +26,9 @@ struct TextStyle {
     bool wrap = false;
     bool clipVertically = false; // lines below the rectangle are left out
     bool bold = false;
+    // Unwrapped text too wide for the rectangle is drawn at a smaller size that fits, keeping
+    // a quarter of the given size clear on either side.
+    bool shrinkToFit = false;
 };
 
 class DrawContext {
@@ -61,6 +64,9 @@ public:
     // The window rectangle that bounds `rect`.
     RectF WindowBounds(LocalRect rect) const { return Bounds(toWindow, rect); }
     static RectF Bounds(const Affine& toWindow, LocalRect rect);
+    // The largest pixel size up to `pixelSize` at which the text's widest line (with its bold
+    // pass) fits `room` window pixels; 1 at the least.
+    static int FittingPixelSize(std::string_view text, int pixelSize, float room, bool bold);
 
 private:
     DrawList* _list;

@@ -16,6 +16,7 @@ void Label::Draw(DrawContext& context) {
     style.wrap = wrap;
     style.clipVertically = verticalOverflow == VerticalOverflow::Truncate;
     style.bold = bold;
+    style.shrinkToFit = shrinkToFit;
     context.Text(text, rect->Local(), style);
 }
 

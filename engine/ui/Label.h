@@ -20,6 +20,9 @@ public:
     bool wrap = true;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     bool bold = false;
+    // One line too wide for the rectangle is drawn smaller until it fits (numbers of any
+    // length in a fixed column).
+    bool shrinkToFit = false;
 
     void Draw(DrawContext& context) override;
 };
