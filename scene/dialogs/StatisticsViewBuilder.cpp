@@ -97,6 +97,8 @@ void BuildTotals(SceneObject& panel, const DialogArt& art, StatisticsView& view)
              TotalNames[i]);
         view.totals[i] = &Cell(row, "Value", TotalNameWidth, Builder::RowWidth - TotalNameWidth,
                                TotalFontSize, TextAlign::MiddleRight, art);
+        // Counts have no upper bound a column could be made for.
+        view.totals[i]->shrinkToFit = true;
     }
 }
 
@@ -109,9 +111,11 @@ StatisticsView::TableRow BuildTableLine(SceneObject& panel, std::string name, fl
     for (std::size_t c = 0; c < StatisticsView::ColumnCount; ++c) {
         const ColumnLook& column = Columns[c];
         const auto textID = header ? column.header : std::nullopt;
-        if (!header || textID)
+        if (!header || textID) {
             line.cells[c] = &Cell(*line.object, column.name, left, column.width, fontSize,
                                   TextAlign::MiddleCenter, art, textID);
+            line.cells[c]->shrinkToFit = !header;
+        }
         left += column.width;
     }
     return line;
