@@ -50,6 +50,7 @@ struct Localization;
 
 namespace Stackfall::View {
 class AlertView;
+class ControlsView;
 class NewBestLine;
 class SettingsView;
 class StatisticsView;
@@ -71,6 +72,8 @@ public:
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
     View::StatisticsView* statisticsView = nullptr;
+    // The CONTROLS screen of the pause menu.
+    View::ControlsView* controlsView = nullptr;
     Audio::AudioPlayer* audioPlayer = nullptr;
     // Its object is switched on and off with the music setting.
     Engine::MusicSource* musicAudioSource = nullptr;
@@ -166,6 +169,8 @@ public:
     // Stars of the level-complete dialog for a total score: 1 below 500, 2 below 1000, else 3.
     static int StarsForScore(std::int32_t score);
     void ShowPauseView();
+    // The CONTROLS screen, from the pause menu, which comes back when it closes.
+    void ShowControlsView();
     // Runs onClose (when given) once the settings dialog has closed.
     void ShowSettingsView(std::function<void()> onClose);
     // The statistics screen, from the pause menu, back to it when closed.

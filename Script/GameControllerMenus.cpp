@@ -8,6 +8,7 @@
 #include "Script/GameEffectsManager.h"
 #include "Script/Model/Settings.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/ControlsView.h"
 #include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "engine/device/Device.h"
@@ -137,6 +138,7 @@ void GameController::ShowPauseView() {
     alertView->AddButton("backgrounds", [this] { OnBackgroundButtonTap(); });
     // Additions after the given four.
     alertView->AddButton("statistics", [this] { ShowStatisticsView(); });
+    alertView->AddButton("controls", [this] { ShowControlsView(); });
     alertView->Show();
     isUIPanelOpen = true;
 }
@@ -145,6 +147,14 @@ void GameController::ShowStatisticsView() {
     // Like the settings: the game and isUIPanelOpen stay, and closing brings this menu back.
     if (statisticsView)
         statisticsView->Show([this] { ShowPauseView(); });
+    else
+        ShowPauseView();
+}
+
+void GameController::ShowControlsView() {
+    // Like the settings: the game and isUIPanelOpen stay, and closing brings this menu back.
+    if (controlsView)
+        controlsView->Show([this] { ShowPauseView(); });
     else
         ShowPauseView();
 }

@@ -207,6 +207,7 @@ private:
         _controller->settingsView = _dialogs.settingsView;
         _controller->statisticsView = _dialogs.statisticsView;
         _dialogs.statisticsView->stats = &_controller->Stats();
+        _controller->controlsView = _dialogs.controlsView;
         _controller->adsManager = _ads;
         _controller->audioPlayer = _sound.effects;
         _controller->musicAudioSource = _sound.music;

@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 78> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 110> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -90,6 +90,38 @@ constexpr std::array<std::pair<std::string_view, Field>, 78> Fields = {{
     {TextID::FocusPause, &Localization::focusPause},
     {TextID::Back, &Localization::back},
     {TextID::DecimalPoint, &Localization::decimalPoint},
+    {TextID::Controls, &Localization::controls},
+    {TextID::Keyboard, &Localization::keyboard},
+    {TextID::Gamepad, &Localization::gamepad},
+    {TextID::Touch, &Localization::touch},
+    {TextID::ActionLeft, &Localization::actionLeft},
+    {TextID::ActionRight, &Localization::actionRight},
+    {TextID::ActionDown, &Localization::actionDown},
+    {TextID::ActionTurn, &Localization::actionTurn},
+    {TextID::ActionDrop, &Localization::actionDrop},
+    {TextID::ActionPause, &Localization::actionPause},
+    {TextID::ResetDefaults, &Localization::resetDefaults},
+    {TextID::ChooseToRebind, &Localization::chooseToRebind},
+    {TextID::PressKey, &Localization::pressKey},
+    {TextID::PressButton, &Localization::pressButton},
+    {TextID::CancelHint, &Localization::cancelHint},
+    {TextID::KeyUp, &Localization::keyUp},
+    {TextID::KeySpace, &Localization::keySpace},
+    {TextID::KeyReturn, &Localization::keyReturn},
+    {TextID::KeyTab, &Localization::keyTab},
+    {TextID::KeyBackspace, &Localization::keyBackspace},
+    {TextID::KeyLeftShift, &Localization::keyLeftShift},
+    {TextID::KeyRightShift, &Localization::keyRightShift},
+    {TextID::KeyLeftControl, &Localization::keyLeftControl},
+    {TextID::KeyRightControl, &Localization::keyRightControl},
+    {TextID::KeyLeftAlt, &Localization::keyLeftAlt},
+    {TextID::KeyRightAlt, &Localization::keyRightAlt},
+    {TextID::PadStart, &Localization::padStart},
+    {TextID::PadBack, &Localization::padBack},
+    {TextID::PadDpadUp, &Localization::padDpadUp},
+    {TextID::PadDpadDown, &Localization::padDpadDown},
+    {TextID::PadDpadLeft, &Localization::padDpadLeft},
+    {TextID::PadDpadRight, &Localization::padDpadRight},
 }};
 
 const std::string& NullText() {

@@ -96,6 +96,40 @@ struct Localization {
     std::string focusPause = "PAUSE WHEN AWAY";
     std::string back = "BACK";
     std::string decimalPoint = ".";
+    // The CONTROLS screen: its columns, the actions, the rebinding prompts and the words of
+    // keys and buttons.
+    std::string controls = "CONTROLS";
+    std::string keyboard = "KEYBOARD";
+    std::string gamepad = "GAMEPAD";
+    std::string touch = "TOUCH";
+    std::string actionLeft = "LEFT";
+    std::string actionRight = "RIGHT";
+    std::string actionDown = "DOWN";
+    std::string actionTurn = "TURN";
+    std::string actionDrop = "DROP";
+    std::string actionPause = "PAUSE";
+    std::string resetDefaults = "RESET TO DEFAULTS";
+    std::string chooseToRebind = "Choose a key to change it";
+    std::string pressKey = "Press a key";
+    std::string pressButton = "Press a button";
+    std::string cancelHint = "Esc or Back cancels";
+    std::string keyUp = "UP";
+    std::string keySpace = "SPACE";
+    std::string keyReturn = "ENTER";
+    std::string keyTab = "TAB";
+    std::string keyBackspace = "BACKSPACE";
+    std::string keyLeftShift = "L SHIFT";
+    std::string keyRightShift = "R SHIFT";
+    std::string keyLeftControl = "L CTRL";
+    std::string keyRightControl = "R CTRL";
+    std::string keyLeftAlt = "L ALT";
+    std::string keyRightAlt = "R ALT";
+    std::string padStart = "START";
+    std::string padBack = "BACK";
+    std::string padDpadUp = "D-PAD UP";
+    std::string padDpadDown = "D-PAD DOWN";
+    std::string padDpadLeft = "D-PAD LEFT";
+    std::string padDpadRight = "D-PAD RIGHT";
 
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.

@@ -92,6 +92,40 @@ struct TextID {
     static constexpr std::string_view FocusPause = "focus-pause";
     static constexpr std::string_view Back = "back";
     static constexpr std::string_view DecimalPoint = "decimal-point";
+    // The CONTROLS screen: its columns, the actions, the rebinding prompts and the words of
+    // keys and buttons.
+    static constexpr std::string_view Controls = "controls";
+    static constexpr std::string_view Keyboard = "keyboard";
+    static constexpr std::string_view Gamepad = "gamepad";
+    static constexpr std::string_view Touch = "touch";
+    static constexpr std::string_view ActionLeft = "action-left";
+    static constexpr std::string_view ActionRight = "action-right";
+    static constexpr std::string_view ActionDown = "action-down";
+    static constexpr std::string_view ActionTurn = "action-turn";
+    static constexpr std::string_view ActionDrop = "action-drop";
+    static constexpr std::string_view ActionPause = "action-pause";
+    static constexpr std::string_view ResetDefaults = "reset-defaults";
+    static constexpr std::string_view ChooseToRebind = "choose-to-rebind";
+    static constexpr std::string_view PressKey = "press-key";
+    static constexpr std::string_view PressButton = "press-button";
+    static constexpr std::string_view CancelHint = "cancel-hint";
+    static constexpr std::string_view KeyUp = "key-up";
+    static constexpr std::string_view KeySpace = "key-space";
+    static constexpr std::string_view KeyReturn = "key-return";
+    static constexpr std::string_view KeyTab = "key-tab";
+    static constexpr std::string_view KeyBackspace = "key-backspace";
+    static constexpr std::string_view KeyLeftShift = "key-left-shift";
+    static constexpr std::string_view KeyRightShift = "key-right-shift";
+    static constexpr std::string_view KeyLeftControl = "key-left-ctrl";
+    static constexpr std::string_view KeyRightControl = "key-right-ctrl";
+    static constexpr std::string_view KeyLeftAlt = "key-left-alt";
+    static constexpr std::string_view KeyRightAlt = "key-right-alt";
+    static constexpr std::string_view PadStart = "pad-start";
+    static constexpr std::string_view PadBack = "pad-back";
+    static constexpr std::string_view PadDpadUp = "pad-dpad-up";
+    static constexpr std::string_view PadDpadDown = "pad-dpad-down";
+    static constexpr std::string_view PadDpadLeft = "pad-dpad-left";
+    static constexpr std::string_view PadDpadRight = "pad-dpad-right";
 };
 
 } // namespace Stackfall::Model

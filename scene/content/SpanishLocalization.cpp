@@ -83,6 +83,38 @@ Model::Localization SpanishLocalization() {
     texts.focusPause = "PAUSA AL SALIR";
     texts.back = "VOLVER";
     texts.decimalPoint = ",";
+    texts.controls = "CONTROLES";
+    texts.keyboard = "TECLADO";
+    texts.gamepad = "MANDO";
+    texts.touch = "TÁCTIL";
+    texts.actionLeft = "IZQUIERDA";
+    texts.actionRight = "DERECHA";
+    texts.actionDown = "ABAJO";
+    texts.actionTurn = "GIRAR";
+    texts.actionDrop = "SOLTAR";
+    texts.actionPause = "PAUSA";
+    texts.resetDefaults = "VALORES DE FÁBRICA";
+    texts.chooseToRebind = "Elige una tecla para cambiarla";
+    texts.pressKey = "Pulsa una tecla";
+    texts.pressButton = "Pulsa un botón";
+    texts.cancelHint = "Esc o Atrás cancela";
+    texts.keyUp = "ARRIBA";
+    texts.keySpace = "ESPACIO";
+    texts.keyReturn = "INTRO";
+    texts.keyTab = "TABULADOR";
+    texts.keyBackspace = "RETROCESO";
+    texts.keyLeftShift = "MAYÚS IZQ.";
+    texts.keyRightShift = "MAYÚS DER.";
+    texts.keyLeftControl = "CTRL IZQ.";
+    texts.keyRightControl = "CTRL DER.";
+    texts.keyLeftAlt = "ALT IZQ.";
+    texts.keyRightAlt = "ALT DER.";
+    texts.padStart = "INICIO";
+    texts.padBack = "ATRÁS";
+    texts.padDpadUp = "CRUCETA ARR.";
+    texts.padDpadDown = "CRUCETA ABA.";
+    texts.padDpadLeft = "CRUCETA IZQ.";
+    texts.padDpadRight = "CRUCETA DER.";
     return texts;
 }
 

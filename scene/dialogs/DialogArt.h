@@ -20,6 +20,9 @@ struct DialogArt {
     // A sorting order of the backdrops' own, to draw world effects between a dialog's backdrop
     // and its panel; none: the backdrop draws with its dialog.
     std::optional<int> backdropSortingOrder;
+    // The on-screen buttons' icons for the CONTROLS screen's touch column, one per action (left,
+    // right, down, turn, drop, pause); a null one shows a dash.
+    std::array<Engine::SpritePtr, 6> controlIcons;
     // Shared records; null leaves colours at their built-in values and shows identifiers.
     View::ThemeProvider* themeProvider = nullptr;
     Model::LocalizationProvider* localizationProvider = nullptr;

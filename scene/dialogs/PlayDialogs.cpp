@@ -1,12 +1,14 @@
 // PlayDialogs: the dialog canvas, its dialogs and the navigator.
 #include "scene/dialogs/PlayDialogs.h"
 
+#include "Script/View/ControlsView.h"
 #include "Script/View/DialogNavigator.h"
 #include "Script/View/OptionsView.h"
 #include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "scene/content/GameContent.h"
 #include "scene/dialogs/AlertViewBuilder.h"
+#include "scene/dialogs/ControlsViewBuilder.h"
 #include "scene/dialogs/NewBestLineBuilder.h"
 #include "scene/dialogs/OptionsViewBuilder.h"
 #include "scene/dialogs/SettingsViewBuilder.h"
@@ -35,11 +37,13 @@ PlayDialogs PlayDialogs::Build(Engine::Scene& scene, const DialogArt& art,
         dialogs.newBestLine = &NewBestLineBuilder::Build(*dialogs.alertView, art);
         dialogs.optionsView = &OptionsViewBuilder::Build(object, art, audioPlayer);
         dialogs.settingsView->optionsView = dialogs.optionsView;
+        dialogs.controlsView = &ControlsViewBuilder::Build(object, art, audioPlayer);
         navigator.alertView = dialogs.alertView;
         navigator.settingsView = dialogs.settingsView;
         dialogs.statisticsView = &StatisticsViewBuilder::Build(object, art, audioPlayer);
         navigator.dialogs.push_back(dialogs.statisticsView);
         navigator.dialogs.push_back(dialogs.optionsView);
+        navigator.dialogs.push_back(dialogs.controlsView);
         dialogs.navigator = &navigator;
     });
     return dialogs;
@@ -52,6 +56,9 @@ DialogArt PlayDialogs::ArtFrom(const Content::GameContent& content,
     art.panel = content.panel;
     art.panelBorder = content.panelBorder;
     art.stars = content.stars;
+    // Drop has no on-screen button.
+    art.controlIcons = {content.iconLeft,   content.iconRight, content.iconDown,
+                        content.iconRotate, nullptr,           content.iconPause};
     art.themeProvider = themeProvider;
     art.localizationProvider = localizationProvider;
     return art;

@@ -3,9 +3,10 @@
 //      creation order, and the navigator must take a dialog's keys before the controller (and
 //      the falling piece) can read them.
 //   2. Build(...) any time later: a canvas of its own with the alert dialog, the settings
-//      dialog and its second page, and the statistics screen, wired into the navigator. Its
-//      sorting order places it among the other layers (dialogs sit above the play canvas;
-//      celebrations that must show over the level-complete dialog need a higher one).
+//      dialog and its second page, the statistics screen and the CONTROLS screen, wired into
+//      the navigator. Its sorting order places it among the other layers (dialogs sit above
+//      the play canvas; celebrations that must show over the level-complete dialog need a
+//      higher one).
 #pragma once
 
 #include "scene/dialogs/DialogArt.h"
@@ -28,6 +29,7 @@ struct GameContent;
 
 namespace Stackfall::View {
 class AlertView;
+class ControlsView;
 class DialogNavigator;
 class NewBestLine;
 class OptionsView;
@@ -42,6 +44,7 @@ struct PlayDialogs {
     View::AlertView* alertView = nullptr;
     View::SettingsView* settingsView = nullptr;
     View::OptionsView* optionsView = nullptr;
+    View::ControlsView* controlsView = nullptr;
     View::DialogNavigator* navigator = nullptr;
     View::NewBestLine* newBestLine = nullptr;
     View::StatisticsView* statisticsView = nullptr;

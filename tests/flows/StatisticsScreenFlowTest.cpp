@@ -19,8 +19,8 @@ namespace {
 using Engine::Key;
 using View::StatisticsView;
 
-const std::vector<std::string> PauseChoices = {"resume", "new-game", "settings", "backgrounds",
-                                               "statistics"};
+const std::vector<std::string> PauseChoices = {"resume",      "new-game",   "settings",
+                                               "backgrounds", "statistics", "controls"};
 
 StatisticsView& Screen(DialogFlow& play) {
     return *play.Controller().statisticsView;

@@ -7,8 +7,10 @@
 #include "tests/flows/DialogFlow.h"
 #include "tests/flows/StoredStatistics.h"
 
+#include "Script/Input/InputBindings.h"
 #include "Script/Model/Localization.h"
 #include "Script/Model/TextID.h"
+#include "Script/View/ControlsView.h"
 #include "Script/View/OptionsView.h"
 #include "Script/View/SettingsView.h"
 #include "engine/ads/HouseAdCard.h"
@@ -104,7 +106,12 @@ enum class Screen {
     GameOverNewBest,
     Statistics,
     StatisticsTen,
-    Options
+    Options,
+    Controls,
+    ControlsWaiting,
+    ControlsWaitingForKey,
+    ControlsRebound,
+    ControlsReboundAgain
 };
 
 struct ScreenCase {
@@ -124,7 +131,23 @@ const ScreenCase Screens[] = {
     {"statistics, no games", Screen::Statistics},
     {"statistics, ten best games", Screen::StatisticsTen},
     {"options", Screen::Options},
+    {"controls", Screen::Controls},
+    {"controls, waiting for a button", Screen::ControlsWaiting},
+    {"controls, waiting for a key", Screen::ControlsWaitingForKey},
+    {"controls, other keys", Screen::ControlsRebound},
+    {"controls, yet other keys", Screen::ControlsReboundAgain},
 };
+
+// The keys with words of their own, bound so that the CONTROLS screen shows them.
+void BindKeys(std::initializer_list<Engine::Key> keyboard, std::initializer_list<Engine::Key> pad) {
+    using InputSystem::InputBindings;
+    std::size_t i = 0;
+    for (Engine::Key key : keyboard)
+        InputBindings::Bind(InputBindings::Device::Keyboard, InputBindings::Actions[i++], key);
+    i = 0;
+    for (Engine::Key key : pad)
+        InputBindings::Bind(InputBindings::Device::Gamepad, InputBindings::Actions[i++], key);
+}
 
 void Open(Screen screen, GameController& controller) {
     switch (screen) {
@@ -164,6 +187,29 @@ void Open(Screen screen, GameController& controller) {
         controller.OnPauseButtonTap();
         controller.alertView->Hide();
         controller.settingsView->optionsView->Show({});
+        break;
+    case Screen::Controls:
+    case Screen::ControlsWaiting:
+    case Screen::ControlsWaitingForKey:
+    case Screen::ControlsRebound:
+    case Screen::ControlsReboundAgain:
+        using Engine::Key;
+        if (screen == Screen::ControlsRebound)
+            BindKeys({Key::Return, Key::Tab, Key::Backspace, Key::LeftShift, Key::RightShift,
+                      Key::LeftControl},
+                     {Key::GamepadDpadUp, Key::GamepadX, Key::GamepadY,
+                      Key::GamepadLeftShoulder, Key::GamepadRightShoulder});
+        if (screen == Screen::ControlsReboundAgain)
+            BindKeys({Key::RightControl, Key::LeftAlt, Key::RightAlt}, {});
+        controller.OnPauseButtonTap();
+        controller.alertView->Hide();
+        controller.ShowControlsView();
+        if (screen == Screen::ControlsWaiting)
+            controller.controlsView->BeginRebinding(View::ControlsView::Device::Gamepad,
+                                                    View::ControlsView::Action::MoveLeft);
+        if (screen == Screen::ControlsWaitingForKey)
+            controller.controlsView->BeginRebinding(View::ControlsView::Device::Keyboard,
+                                                    View::ControlsView::Action::MoveLeft);
         break;
     }
 }
@@ -234,8 +280,10 @@ bool DrawnAsLabel(std::string_view id) {
         TextID::Accept,          TextID::ScreenButtons, TextID::Loading,
         // How dates are written, not a text of its own.
         TextID::DateFormat,
-        // A part of the seconds shown.
-        TextID::DecimalPoint};
+        // Never bound (it cancels a rebinding), and a part of the seconds shown.
+        TextID::PadBack,         TextID::DecimalPoint,
+        // Parts of the status line of a rebinding, measured whole.
+        TextID::PressKey,        TextID::PressButton,   TextID::CancelHint};
     return !elsewhere.contains(id);
 }
 

@@ -31,7 +31,16 @@ const std::string_view AllIds[] = {
     // The settings' second page.
     TextID::MoreOptions, TextID::KeyRepeatDelay, TextID::KeyRepeatInterval, TextID::FastSoftDrop,
     TextID::MusicVolume, TextID::EffectsVolume, TextID::BlockPatterns, TextID::ContrastShadow,
-    TextID::FocusPause, TextID::Back, TextID::DecimalPoint};
+    TextID::FocusPause, TextID::Back, TextID::DecimalPoint,
+    // The CONTROLS screen.
+    TextID::Controls, TextID::Keyboard, TextID::Gamepad, TextID::Touch,
+    TextID::ActionLeft, TextID::ActionRight, TextID::ActionDown, TextID::ActionTurn,
+    TextID::ActionDrop, TextID::ActionPause, TextID::ResetDefaults, TextID::ChooseToRebind,
+    TextID::PressKey, TextID::PressButton, TextID::CancelHint, TextID::KeyUp,
+    TextID::KeySpace, TextID::KeyReturn, TextID::KeyTab, TextID::KeyBackspace,
+    TextID::KeyLeftShift, TextID::KeyRightShift, TextID::KeyLeftControl, TextID::KeyRightControl,
+    TextID::KeyLeftAlt, TextID::KeyRightAlt, TextID::PadStart, TextID::PadBack,
+    TextID::PadDpadUp, TextID::PadDpadDown, TextID::PadDpadLeft, TextID::PadDpadRight};
 
 } // namespace
 
