@@ -231,3 +231,22 @@ TEST_F(SceneDrawing, ImmediateModePassDrawsOverEverything) {
 }
 
 } // namespace
+
+TEST_F(SceneDrawing, ASecondSceneAliveKeepsItsOwnCameraAndCanvases) {
+    auto& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+    auto& canvas = MakeCanvas("Canvas", 0);
+    EngineTest::FakeBackend otherBackend;
+    Scene other{otherBackend};
+    auto& otherCamera = other.CreateObject("Camera").AddComponent<Camera>();
+    auto& otherCanvas = other.CreateObject("Canvas").AddComponent<Ui::Canvas>();
+
+    std::vector<Ui::Canvas*> canvases;
+    Ui::Canvas::EnabledCanvases(scene, canvases);
+    EXPECT_EQ(canvases, std::vector<Ui::Canvas*>{&canvas});
+    Ui::Canvas::EnabledCanvases(other, canvases);
+    EXPECT_EQ(canvases, std::vector<Ui::Canvas*>{&otherCanvas});
+    EXPECT_EQ(Camera::MainOf(scene), &camera);
+    EXPECT_EQ(Camera::MainOf(other), &otherCamera);
+    otherCamera.SetEnabled(false);
+    EXPECT_EQ(Camera::MainOf(other), nullptr);
+}
