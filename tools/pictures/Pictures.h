@@ -19,5 +19,8 @@ int WriteStatisticsScreens(const std::filesystem::path& folder);
 // The play screen mid-game, paused and at game over, in both languages, at screen shapes from
 // 320 x 480 to 3840 x 2160 (a phone with a notch among them).
 int WriteScreenShapes(const std::filesystem::path& folder);
+// The settings' two pages and the CONTROLS screen (as shown and waiting for a key), in both
+// languages, at a phone's, a desktop's and a tablet's size.
+int WriteControlsScreens(const std::filesystem::path& folder);
 
 } // namespace Stackfall::Pictures

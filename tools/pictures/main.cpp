@@ -1,7 +1,8 @@
 // stackfall_pictures: writes pictures of the game for people to look at (they check nothing;
 // the picture checks are tests). scripts/pictures builds and runs it.
 //
-//     stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens]    (all without a kind)
+//     stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens] [controls]
+//                                                                          (all without a kind)
 #include "tools/pictures/Pictures.h"
 
 #include <cstdio>
@@ -24,12 +25,14 @@ const std::vector<Kind>& Kinds() {
         {"play", Stackfall::Pictures::WritePlayScreens},
         {"statistics", Stackfall::Pictures::WriteStatisticsScreens},
         {"screens", Stackfall::Pictures::WriteScreenShapes},
+        {"controls", Stackfall::Pictures::WriteControlsScreens},
     };
     return kinds;
 }
 
 int Usage() {
-    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens]\n",
+    std::fputs("usage: stackfall_pictures DIR [content] [dialogs] [play] [statistics] [screens] "
+               "[controls]\n",
                stderr);
     return 2;
 }
