@@ -79,7 +79,6 @@ public:
     std::vector<Component*>& ListOf(const std::type_info& kind) { return _lists[kind]; }
 
 protected:
-    explicit SceneTree(Backend& backend);
     // Every object is disabled and destroyed (OnDisable, OnDestroy), kept ones included.
     ~SceneTree();
     // The destruction of the destructor, for a derived scene whose members the hooks may
@@ -99,6 +98,9 @@ protected:
 private:
     friend class SceneObject;
     friend class Component;
+    // Only a scene makes a tree, so that every tree is a scene (Scene::Of).
+    friend class Scene;
+    explicit SceneTree(Backend& backend);
 
     void Adopt(std::unique_ptr<SceneObject> object, SceneObject& parent);
     void OnComponentAttached(Component& component);
