@@ -14,7 +14,6 @@
 #include "bench/AllocationCounter.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -22,6 +21,7 @@
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
@@ -145,18 +145,15 @@ void BM_PlaySceneFrameFill(benchmark::State& state) {
         scene.Frame();
     const std::vector<Engine::DrawCommand>& listed = backend.LastFrame();
     Engine::OcclusionCuller culler;
-    culler.Mark(listed);
     Engine::DrawList drawn;
+    culler.Cull(listed, drawn);
     drawn.clearColor = backend.LastClearColor();
     const Engine::Vector2 screen = backend.ScreenSize();
     double listedPixels = 0, drawnPixels = 0;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        listedPixels += CoveredPixels(listed[i], screen);
-        if (culler.Hidden(i))
-            continue;
-        drawn.Add(listed[i]);
-        drawnPixels += CoveredPixels(listed[i], screen);
-    }
+    for (const auto& command : listed)
+        listedPixels += CoveredPixels(command, screen);
+    for (const auto& command : drawn.Commands())
+        drawnPixels += CoveredPixels(command, screen);
     Engine::Texture target(int(screen.x), int(screen.y), "bench-target");
     for (auto _ : state) {
         Engine::SoftwareRasterizer::Draw(drawn, target);

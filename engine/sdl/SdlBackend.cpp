@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace Engine {
@@ -135,6 +136,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Its scaling reads only inside a texture's rectangle: a picture cut in pieces would seam.
+    _culler.cutHoles = std::string_view(RendererName()) != "software";
 
     _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint8 white[4] = {255, 255, 255, 255};
@@ -557,16 +560,15 @@ void SdlBackend::DrawQuad(const DrawCommand& c) {
 }
 
 void SdlBackend::Draw(const DrawList& frame) {
-    _culler.Mark(frame.Commands());
+    _culler.Cull(frame.Commands(), _drawn);
     const Vector2 size = ScreenSize();
     if (!_culler.Covers({0, 0, size.x, size.y})) { // else the picture behind it all covers it
         const Color& clear = frame.clearColor;
         SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(_renderer);
     }
-    for (std::size_t i = 0; i < frame.Commands().size(); ++i)
-        if (!_culler.Hidden(i))
-            DrawQuad(frame.Commands()[i]);
+    for (const auto& command : _drawn.Commands())
+        DrawQuad(command);
 }
 
 void SdlBackend::Present(const DrawList& frame) {

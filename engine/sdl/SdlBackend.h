@@ -15,8 +15,8 @@
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/PresentGate.h"
 #include "engine/render/Texture.h"
-#include "engine/services/Services.h"
 #include "engine/sdl/WindowPlacement.h"
+#include "engine/services/Services.h"
 
 #include <array>
 #include <cstdint>
@@ -129,6 +129,7 @@ private:
     Color _lastClearColor = Color::Black();
     PresentGate _gate;
     OcclusionCuller _culler; // quads that later opaque ones hide are not drawn
+    DrawList _drawn;         // what of the frame is drawn (reused)
     long long _frames = 0;
 
     std::vector<_SDL_GameController*> _controllers;

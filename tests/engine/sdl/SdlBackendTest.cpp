@@ -380,6 +380,45 @@ TEST_F(SdlBackendTest, PacesFramesToTheTargetRateAsleep) {
     EXPECT_LT(ThreadCpuSeconds() - cpuStart, waited / 100);
 }
 
+// What shows of a picture under an opaque board is the same to the pixel as when the board is
+// just short of opaque, and so are the quads half over the board's edge. (A renderer that
+// samples across a texture rectangle's edge draws the picture around the board; SDL's software
+// renderer, here, clamps to the rectangle and so draws it whole.)
+TEST_F(SdlBackendTest, APictureDrawnAroundAnOpaqueBoardLooksTheSameWhereItShows) {
+    auto picture = std::make_shared<Texture>(54, 96, "gradient");
+    for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x)
+            picture->At(x, y) = {std::uint8_t(x * 4), std::uint8_t(y * 2), std::uint8_t(x + y),
+                                 255};
+    const RectF board{100.3f, 200.7f, 300.2f, 400.6f};
+    const auto frameWithBoard = [&](float boardAlpha) {
+        DrawList frame;
+        frame.AddTexture(*picture, {-20.5f, -30.25f, 580, 1020});
+        frame.AddSolid({80, 180, 60, 60}, Color(1, 1, 1, 0.5f)); // over the board's corner
+        frame.AddSolid(board, Color(0.1f, 0.1f, 0.2f, boardAlpha));
+        return frame;
+    };
+    backend->Present(frameWithBoard(1));
+    const TexturePtr around = Screenshot();
+    backend->Present(frameWithBoard(0.999f));
+    const TexturePtr whole = Screenshot();
+    ASSERT_NE(around, nullptr);
+    ASSERT_NE(whole, nullptr);
+    int differing = 0, outside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            if (board.Contains(float(x) + 0.5f, float(y) + 0.5f))
+                continue;
+            ++outside;
+            const Rgba8 a = around->At(x, y), b = whole->At(x, y);
+            differing +=
+                std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1 ? 1
+                                                                                              : 0;
+        }
+    EXPECT_GT(outside, 300000);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SdlBackendTest, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
     DrawList frame;
     frame.AddSolid({10, 10, 50, 50}, Color(1, 0, 0, 1));
