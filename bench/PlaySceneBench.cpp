@@ -11,6 +11,8 @@
 //   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
 #include "Script/Game.h"
 #include "Script/GameController.h"
+#include "Script/View/AlertView.h"
+#include "Script/View/SettingsView.h"
 #include "bench/AllocationCounter.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
@@ -23,6 +25,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
 
@@ -171,13 +174,50 @@ BENCHMARK(BM_PlaySceneFrameFill)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
 
+enum class PausedScreen { None, PauseMenu, Statistics, Controls, MoreOptions };
+
+const char* PausedScreenName(PausedScreen screen) {
+    switch (screen) {
+    case PausedScreen::None:
+        return "piece falling, no player";
+    case PausedScreen::PauseMenu:
+        return "pause menu";
+    case PausedScreen::Statistics:
+        return "STATISTICS screen";
+    case PausedScreen::Controls:
+        return "CONTROLS screen";
+    case PausedScreen::MoreOptions:
+        return "more options";
+    }
+    return "";
+}
+
+// From the pause menu to the screen, as its choices open it.
+void OpenPausedScreen(GameController& controller, PausedScreen screen) {
+    if (screen == PausedScreen::Statistics) {
+        controller.alertView->Hide();
+        controller.ShowStatisticsView();
+    }
+    if (screen == PausedScreen::Controls) {
+        controller.alertView->Hide();
+        controller.ShowControlsView();
+    }
+    if (screen == PausedScreen::MoreOptions) {
+        controller.alertView->Hide();
+        controller.ShowSettingsView({});
+        controller.settingsView->moreButton->onClick.Raise();
+    }
+}
+
 // Heap allocations of a steady frame of the whole play scene, with the piece falling under its
-// own weight and nobody at the keys (the built-in player's planning is left out), or under the
-// pause menu. A frame in which a piece locks and the next comes in, and the frame after it (the
-// preview draws the new next piece), are events, not steady frames, and are counted apart. The
-// warm-up lets the counters on screen show every digit once, so their glyphs are made.
+// own weight and nobody at the keys (the built-in player's planning is left out), or paused
+// under the pause menu, the STATISTICS or CONTROLS screen or the settings' second page. A frame
+// in which a piece locks and the next comes in, and the frame after it (the preview draws the
+// new next piece), are events, not steady frames, and are counted apart. The warm-up lets the
+// counters on screen show every digit once, so their glyphs are made.
 void BM_PlaySceneSteadyFrameAllocations(benchmark::State& state) {
-    const bool paused = state.range(0) != 0;
+    const auto screen = static_cast<PausedScreen>(state.range(0));
+    const bool paused = screen != PausedScreen::None;
     Program program;
     Engine::HeadlessBackend backend;
     Engine::Scene scene(backend);
@@ -186,6 +226,7 @@ void BM_PlaySceneSteadyFrameAllocations(benchmark::State& state) {
         scene.Frame();
     if (paused) {
         play.controller->OnPauseButtonTap();
+        OpenPausedScreen(*play.controller, screen);
         for (int frame = 0; frame < 120; ++frame) // the menu comes in and its texts are made
             scene.Frame();
     }
@@ -209,13 +250,16 @@ void BM_PlaySceneSteadyFrameAllocations(benchmark::State& state) {
     state.counters["steady_frames"] = double(steadyFrames);
     state.counters["allocs_per_event_frame"] =
         eventFrames ? double(eventAllocations) / double(eventFrames) : 0.0;
-    state.SetLabel(paused ? "pause menu" : "piece falling, no player");
+    state.SetLabel(PausedScreenName(screen));
     if (steadyAllocations != 0)
         state.SkipWithError("steady frames of the play scene allocated on the heap");
 }
 BENCHMARK(BM_PlaySceneSteadyFrameAllocations)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(int(PausedScreen::None))
+    ->Arg(int(PausedScreen::PauseMenu))
+    ->Arg(int(PausedScreen::Statistics))
+    ->Arg(int(PausedScreen::Controls))
+    ->Arg(int(PausedScreen::MoreOptions))
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
 

@@ -196,15 +196,13 @@ bool ControlsView::IsOpen() const {
     return Object().ActiveInHierarchy();
 }
 
-std::vector<Engine::Ui::Selectable*> ControlsView::NavigableControls() const {
-    std::vector<Engine::Ui::Selectable*> controls;
+void ControlsView::AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const {
     for (const Row& row : rows) {
         controls.push_back(row.keyboard.button);
         controls.push_back(row.gamepad.button);
     }
     controls.push_back(resetButton);
     controls.push_back(closeButton);
-    return controls;
 }
 
 Engine::Ui::Selectable* ControlsView::ClosingControl() const {

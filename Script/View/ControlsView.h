@@ -66,7 +66,7 @@ public:
     std::string KeyText(Engine::Key key) const;
 
     bool IsOpen() const override;
-    std::vector<Engine::Ui::Selectable*> NavigableControls() const override;
+    void AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const override;
     Engine::Ui::Selectable* ClosingControl() const override;
     bool TakesKeys() const override { return IsWaiting(); }
     // Binds the first key of the waited-for device that went down this frame.

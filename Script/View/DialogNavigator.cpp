@@ -102,7 +102,9 @@ void DialogNavigator::CollectControls(Open dialog) {
         AddControl(objects, levelCompletePanel->restartLevelButton);
         break;
     case Open::Other:
-        for (Ui::Selectable* s : OpenOther()->NavigableControls())
+        _otherControls.clear();
+        OpenOther()->AddNavigableControls(_otherControls);
+        for (Ui::Selectable* s : _otherControls)
             AddControl(objects, s);
         break;
     case Open::None:

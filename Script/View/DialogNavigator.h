@@ -88,6 +88,7 @@ private:
     std::vector<Control> _controls;
     std::vector<Engine::SceneObject*> _candidates;
     std::vector<AlertButtonView*> _alertButtons;
+    std::vector<Engine::Ui::Selectable*> _otherControls;
 };
 
 } // namespace Stackfall::View

@@ -145,8 +145,7 @@ bool OptionsView::IsOpen() const {
     return Object().ActiveInHierarchy();
 }
 
-std::vector<Engine::Ui::Selectable*> OptionsView::NavigableControls() const {
-    std::vector<Engine::Ui::Selectable*> controls;
+void OptionsView::AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const {
     const auto addStepper = [&](StepperIndex index) {
         controls.push_back(steppers[index].less);
         controls.push_back(steppers[index].more);
@@ -161,7 +160,6 @@ std::vector<Engine::Ui::Selectable*> OptionsView::NavigableControls() const {
     controls.push_back(contrastShadowToggle);
     controls.push_back(focusPauseToggle);
     controls.push_back(backButton);
-    return controls;
 }
 
 Engine::Ui::Selectable* OptionsView::ClosingControl() const {

@@ -63,7 +63,7 @@ public:
     static std::string PercentText(std::int32_t percent);
 
     bool IsOpen() const override;
-    std::vector<Engine::Ui::Selectable*> NavigableControls() const override;
+    void AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const override;
     Engine::Ui::Selectable* ClosingControl() const override;
 
 private:

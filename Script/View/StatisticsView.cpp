@@ -110,10 +110,8 @@ bool StatisticsView::IsOpen() const {
     return Object().ActiveInHierarchy();
 }
 
-std::vector<Engine::Ui::Selectable*> StatisticsView::NavigableControls() const {
-    if (!closeButton)
-        return {};
-    return {closeButton};
+void StatisticsView::AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const {
+    controls.push_back(closeButton);
 }
 
 Engine::Ui::Selectable* StatisticsView::ClosingControl() const {

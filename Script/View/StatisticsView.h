@@ -86,7 +86,7 @@ public:
     void Hide();
 
     bool IsOpen() const override;
-    std::vector<Engine::Ui::Selectable*> NavigableControls() const override;
+    void AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const override;
     Engine::Ui::Selectable* ClosingControl() const override;
 
 private:
