@@ -6,9 +6,9 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/INavigableDialog.h"
 #include "Script/View/SettingsView.h"
-#include "engine/scene/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/BuiltinSprites.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTarget.h"
@@ -86,7 +86,7 @@ void DialogNavigator::CollectControls(Open dialog) {
         const SettingsView& v = *settingsView;
         const std::initializer_list<Ui::Selectable*> order = {
             v.musicToggle,       v.vibrationToggle, v.defaultThemeToggle, v.autumnThemeToggle,
-            v.summerThemeToggle, v.tealThemeToggle, v.moreButton,        v.closeButton};
+            v.summerThemeToggle, v.tealThemeToggle, v.moreButton,         v.closeButton};
         for (Ui::Selectable* s : order)
             AddControl(objects, s);
         break;
@@ -182,8 +182,18 @@ void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& cont
     const bool focusGone = std::none_of(controls.begin(), controls.end(), [&](const Control& c) {
         return c.object == _focused.Get();
     });
+    if (dialog == Open::Other && _open != Open::Other)
+        _covered = {_open, _version, _focused};
     if (dialog != _open || version != _version || focusGone)
         _focused = controls.empty() ? nullptr : controls.front().object;
+    // Back from a dialog opened over another whose controls stayed as they were (the settings
+    // under their second page): the focus is where it was, on the control that opened it.
+    const bool uncovered =
+        _open == Open::Other && dialog == _covered.open && version == _covered.version;
+    if (uncovered && std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
+            return c.object == _covered.focused.Get();
+        }))
+        _focused = _covered.focused;
     _open = dialog;
     _version = version;
 }

@@ -4,7 +4,8 @@
 // control, Escape, Start and the pad's B take the dialog's closing choice: the alert dialog's
 // "resume" or "close" button (the pause menu, the background chooser), the settings dialog's
 // close button. The game-over, level-complete and play-offline menus have no closing choice:
-// only a choice closes them.
+// only a choice closes them. A newly opened dialog focuses its first control; back from one of
+// the further dialogs to a dialog that stayed as it was, the focus is where it was.
 //
 // Keys that go down while a dialog is open are consumed, so the falling piece never sees
 // them. That only works when this component updates before the game controller reads its
@@ -83,6 +84,13 @@ private:
 
     Open _open = Open::None;
     unsigned _version = 0;
+    // The dialog under the open one of `dialogs`, as it was when that one opened.
+    struct Covered {
+        Open open = Open::None;
+        unsigned version = 0;
+        Engine::Ref<Engine::SceneObject> focused;
+    };
+    Covered _covered;
     Engine::Ref<Engine::SceneObject> _focused;
     Engine::Ref<Engine::SceneObject> _ring;
     std::vector<Control> _controls;

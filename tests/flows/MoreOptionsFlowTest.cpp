@@ -143,6 +143,13 @@ TEST(MoreOptionsFlow, TheSecondPageIsUsableByKeysAlone) {
     play.Driver().TapKey(Key::Return);
     EXPECT_EQ(Settings::KeyRepeatDelayMs(), 200);
     EXPECT_EQ(o.steppers[OptionsView::KeyRepeatDelay].value->text, "0.20 s");
+
+    // Back by the pad: the focus is on "more options" again, one Down from close.
+    play.Driver().TapKey(Key::GamepadB);
+    ASSERT_TRUE(play.SettingsShown());
+    EXPECT_EQ(Focused(play), &play.SettingsDialog().moreButton->Object());
+    play.Driver().TapKey(Key::Down);
+    EXPECT_EQ(Focused(play), &play.SettingsDialog().closeButton->Object());
 }
 
 } // namespace
