@@ -71,9 +71,9 @@ void ControlsView::Awake() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Action action = InputBindings::Actions[i];
         if (Engine::Ui::Button* b = rows[i].keyboard.button)
-            b->onClick.Add([this, action] { BeginRebinding(Device::Keyboard, action); });
+            b->onClick.Add([this, action] { ChooseCell(Device::Keyboard, action); });
         if (Engine::Ui::Button* b = rows[i].gamepad.button)
-            b->onClick.Add([this, action] { BeginRebinding(Device::Gamepad, action); });
+            b->onClick.Add([this, action] { ChooseCell(Device::Gamepad, action); });
     }
     if (resetButton)
         resetButton->onClick.Add([this] {
@@ -106,6 +106,14 @@ void ControlsView::Close() {
     const std::function<void()> callback = _onCloseCallback;
     if (callback)
         callback();
+}
+
+void ControlsView::ChooseCell(Device device, Action action) {
+    // A second tap on the waiting cell cancels: a finger has no Escape.
+    if (_waiting && _waiting->device == device && _waiting->action == action)
+        EndWaiting();
+    else
+        BeginRebinding(device, action);
 }
 
 void ControlsView::BeginRebinding(Device device, Action action) {
@@ -172,7 +180,7 @@ void ControlsView::ShowStatus() {
     const std::string_view prompt =
         _waiting->device == Device::Gamepad ? TextID::PressButton : TextID::PressKey;
     statusText->text = Text(prompt) + ": " +
-                       Text(ActionWords[static_cast<std::size_t>(_waiting->action)]) + "  (" +
+                       Text(ActionWords[static_cast<std::size_t>(_waiting->action)]) + " (" +
                        Text(TextID::CancelHint) + ")";
 }
 

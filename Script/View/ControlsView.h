@@ -2,8 +2,8 @@
 // right, down, turn, drop, pause) with the key of each on the keyboard, the button on the
 // gamepad and the on-screen button for touch. Choosing a keyboard or gamepad cell waits for the
 // next key or button of that device and binds it (InputBindings: a key another action holds is
-// swapped); Escape or the pad's Back cancels the wait. "Reset to defaults" restores both
-// devices' keys.
+// swapped); Escape, the pad's Back or choosing the cell again cancels the wait. "Reset to defaults"
+// restores both devices' keys.
 #pragma once
 
 #include "Script/Input/InputBindings.h"
@@ -58,7 +58,8 @@ public:
     void Show(std::function<void()> onCloseCallback);
     void Hide();
 
-    // Starts waiting for the key of one cell (what choosing the cell does).
+    // What choosing a cell does: waits for its key, or stops waiting when it already does.
+    void ChooseCell(Device device, Action action);
     void BeginRebinding(Device device, Action action);
     bool IsWaiting() const { return _waiting.has_value(); }
 

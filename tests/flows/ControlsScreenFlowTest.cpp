@@ -82,6 +82,7 @@ TEST(ControlsScreenFlow, ACellWaitsForTheNextKeyOfItsDeviceAndBindsIt) {
         Device device;
         InputBindings::Table reads;
         bool stillWaiting;
+        std::function<void(DialogFlow&)> then = nullptr; // after the keys
     };
     const auto clickCell = [](Device device, int row) {
         return [device, row](DialogFlow& p) {
@@ -141,6 +142,26 @@ TEST(ControlsScreenFlow, ACellWaitsForTheNextKeyOfItsDeviceAndBindsIt) {
          Device::Gamepad,
          InputBindings::Defaults(Device::Gamepad),
          false},
+        {"a second tap on the waiting cell cancels, and a key then moves nothing",
+         clickCell(Device::Keyboard, 2),
+         {},
+         Device::Keyboard,
+         InputBindings::Defaults(Device::Keyboard),
+         false,
+         [=](DialogFlow& p) {
+             clickCell(Device::Keyboard, 2)(p);
+             p.Driver().TapKey(Key::Q);
+         }},
+        {"a tap on another cell waits there instead",
+         clickCell(Device::Keyboard, 2),
+         {},
+         Device::Keyboard,
+         {Key::Q, Key::Right, Key::Down, Key::Up, Key::Space, Key::P},
+         false,
+         [=](DialogFlow& p) {
+             clickCell(Device::Keyboard, 0)(p);
+             p.Driver().TapKey(Key::Q);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +171,8 @@ TEST(ControlsScreenFlow, ACellWaitsForTheNextKeyOfItsDeviceAndBindsIt) {
         ASSERT_TRUE(Controls(play).IsWaiting());
         for (Key key : c.pressed)
             play.Driver().TapKey(key);
+        if (c.then)
+            c.then(play);
 
         EXPECT_EQ(InputBindings::Read(c.device), c.reads);
         EXPECT_EQ(Controls(play).IsWaiting(), c.stillWaiting);
