@@ -12,9 +12,9 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
@@ -174,13 +174,18 @@ std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string
     return Engine::SdlBackend::Create(window, error);
 }
 
-// "score=<n> lines=<n> level=<n> games=<n> frames=<n> lives=<n>" of the game in progress.
-std::string Summary(const Stackfall::PlayScene& play, long long frames) {
+int GamesStarted(const Stackfall::PlayScene& play) {
+    return play.autoPlayer ? play.autoPlayer->GamesStarted() : 1;
+}
+
+// "score=<n> lines=<n> level=<n> games=<n> frames=<n> lives=<n>" of the game in progress; the
+// games count those of the program's earlier starts under --autoplay=flows too.
+std::string Summary(const Stackfall::PlayScene& play, long long frames, int gamesEarlier) {
     const Stackfall::Game* game = play.controller ? play.controller->GetGame() : nullptr;
     const int score = game && game->Score ? game->Score->Value : 0;
     const int lines = game && game->Level ? game->Level->Lines : 0;
     const int level = game && game->Level ? game->Level->Number() : 1;
-    const int games = play.autoPlayer ? play.autoPlayer->GamesStarted() : 1;
+    const int games = gamesEarlier + GamesStarted(play);
     const int lives = play.lives ? play.lives->currentLives : 0;
     return fmt::format("score={0} lines={1} level={2} games={3} frames={4} lives={5}", score, lines,
                        level, games, frames, lives);
@@ -258,12 +263,14 @@ int Run(const Options& options) {
     int status = 0;
     const long long frames = options.frames.value_or(
         options.headless ? DefaultHeadlessFrames : std::numeric_limits<long long>::max());
+    int gamesEarlier = 0;
     for (long long done = 0;;) {
         Engine::Scene scene(*backend);
         const auto play = Stackfall::PlayScene::Build(scene, content, sceneOptions);
         done += RunFrames(scene, frames - done);
         if (flows && Engine::Device::QuitRequested() && stopSignal == 0 && done < frames) {
             ++flows->counters.relaunches;
+            gamesEarlier += GamesStarted(play);
             Engine::Device::ClearQuit();
             continue;
         }
@@ -271,7 +278,8 @@ int Run(const Options& options) {
             status = 1;
         if (options.headless || sceneOptions.autoplay)
             std::puts(
-                (Summary(play, done) + (flows ? " " + flows->counters.Summary() : "")).c_str());
+                (Summary(play, done, gamesEarlier) + (flows ? " " + flows->counters.Summary() : ""))
+                    .c_str());
         break;
     }
     if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(backend.get()))

@@ -112,11 +112,8 @@ StoreFile::Outcome StoreFile::Read(const fs::path& file, std::size_t maxBytes, c
 }
 
 fs::path StoreFile::CorruptCopy(const fs::path& file, int number) {
-    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "." + std::string.
     fs::path copy = file;
-    copy += ".";
-    copy += std::to_string(number);
-    copy += ".corrupt";
+    copy += "." + std::to_string(number) + ".corrupt";
     return copy;
 }
 
