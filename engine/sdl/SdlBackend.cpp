@@ -136,8 +136,12 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    // Its scaling reads only inside a texture's rectangle: a picture cut in pieces would seam.
-    _culler.cutHoles = std::string_view(RendererName()) != "software";
+    // SDL's own software renderer reads only inside a texture's rectangle when it scales (a
+    // picture cut in pieces would seam) and cuts each edge of a rectangle down to a whole
+    // pixel by itself (side by side quads would leave gaps).
+    const bool software = std::string_view(RendererName()) == "software";
+    _culler.cutHoles = !software;
+    _snapToPixels = software;
 
     _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint8 white[4] = {255, 255, 255, 255};
@@ -549,7 +553,13 @@ void SdlBackend::DrawQuad(const DrawCommand& c) {
     SDL_SetTextureAlphaMod(texture, ToByte(c.color.a));
     const SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
                        int(std::lround(c.src.w)), int(std::lround(c.src.h))};
-    const SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    if (_snapToPixels && c.rotationDegrees == 0) {
+        // Edges to the nearest pixel edge: the pixels whose centres the quad covers, as GL
+        // draws them, so that the parts of a nine-slice meet without a gap.
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
     int flip = SDL_FLIP_NONE;
     if (c.flipX)
         flip |= SDL_FLIP_HORIZONTAL;

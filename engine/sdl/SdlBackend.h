@@ -128,8 +128,9 @@ private:
     std::vector<DrawCommand> _lastFrame;
     Color _lastClearColor = Color::Black();
     PresentGate _gate;
-    OcclusionCuller _culler; // quads that later opaque ones hide are not drawn
-    DrawList _drawn;         // what of the frame is drawn (reused)
+    OcclusionCuller _culler;    // quads that later opaque ones hide are not drawn
+    DrawList _drawn;            // what of the frame is drawn (reused)
+    bool _snapToPixels = false; // the renderer truncates fractional rectangles itself
     long long _frames = 0;
 
     std::vector<_SDL_GameController*> _controllers;

@@ -419,6 +419,27 @@ TEST_F(SdlBackendTest, APictureDrawnAroundAnOpaqueBoardLooksTheSameWhereItShows)
     EXPECT_EQ(differing, 0);
 }
 
+// Quads side by side at fractional edges, as the parts of a nine-slice are, leave no gap
+// between them and cover the pixels whose centres they cover.
+TEST_F(SdlBackendTest, QuadsSideBySideAtFractionalEdgesMeetWithoutAGap) {
+    DrawList frame;
+    frame.clearColor = Color(0, 1, 0, 1);
+    float x = 10.6f;
+    for (const float w : {20.3f, 17.45f, 9.9f, 33.33f}) {
+        frame.AddSolid({x, 10.4f, w, 30.2f}, Color(1, 0, 0, 1));
+        x += w;
+    }
+    backend->Present(frame);
+    const TexturePtr shot = Screenshot();
+    ASSERT_NE(shot, nullptr);
+    // Pixel centres from 11.5 to 90.5 (x ends at 91.58) and 10.5 to 39.5 (y ends at 40.6).
+    for (int py = 9; py <= 41; ++py)
+        for (int px = 9; px <= 93; ++px) {
+            const bool inside = px >= 11 && px <= 91 && py >= 10 && py <= 40;
+            EXPECT_EQ(shot->At(px, py).r > 128, inside) << px << "," << py;
+        }
+}
+
 TEST_F(SdlBackendTest, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
     DrawList frame;
     frame.AddSolid({10, 10, 50, 50}, Color(1, 0, 0, 1));
