@@ -1,4 +1,4 @@
-// WindowMemory: five integers of the preference store; a position is kept only whole.
+// WindowMemory: six integers of the preference store; a position is kept only whole.
 #include "scene/WindowMemory.h"
 
 #include "engine/storage/Preferences.h"
@@ -18,6 +18,7 @@ std::optional<Engine::WindowPlacement> WindowMemory::Load() {
         placement.y = Preferences::GetInt(YKey);
     }
     placement.fullscreen = Preferences::GetInt(FullscreenKey) != 0;
+    placement.maximized = Preferences::GetInt(MaximizedKey) != 0;
     return placement;
 }
 
@@ -32,6 +33,7 @@ void WindowMemory::Save(const Engine::WindowPlacement& placement) {
         Preferences::DeleteKey(YKey);
     }
     Preferences::SetInt(FullscreenKey, placement.fullscreen ? 1 : 0);
+    Preferences::SetInt(MaximizedKey, placement.maximized ? 1 : 0);
 }
 
 } // namespace Stackfall

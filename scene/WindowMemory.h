@@ -1,5 +1,5 @@
-// WindowMemory: the game window's size, position and full screen, kept in the preference store
-// (and so written with it, atomically) from one run to the next.
+// WindowMemory: the game window's size, position, full screen and maximising, kept in the
+// preference store (and so written with it, atomically) from one run to the next.
 #pragma once
 
 #include "engine/sdl/WindowPlacement.h"
@@ -16,6 +16,7 @@ public:
     static constexpr std::string_view XKey = "Stackfall.window.x";
     static constexpr std::string_view YKey = "Stackfall.window.y";
     static constexpr std::string_view FullscreenKey = "Stackfall.window.fullscreen";
+    static constexpr std::string_view MaximizedKey = "Stackfall.window.maximized";
 
     WindowMemory() = delete;
 

@@ -111,6 +111,8 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_windowed.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (_windowed.maximized)
+        flags |= SDL_WINDOW_MAXIMIZED;
     _window = SDL_CreateWindow(options.title, _windowed.x.value_or(SDL_WINDOWPOS_CENTERED),
                                _windowed.y.value_or(SDL_WINDOWPOS_CENTERED), _windowed.width,
                                _windowed.height, flags);
@@ -195,12 +197,16 @@ bool SdlBackend::IsFullscreen() const {
 }
 
 void SdlBackend::ToggleFullscreen() {
+    if (!IsFullscreen()) // the window manager may forget it under full screen
+        _windowed.maximized = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
     SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 WindowPlacement SdlBackend::Placement() const {
     WindowPlacement placement = _windowed;
     placement.fullscreen = IsFullscreen();
+    if (!placement.fullscreen)
+        placement.maximized = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
     return placement;
 }
 

@@ -73,7 +73,7 @@ public:
     bool IsFullscreen() const;
     // The window as it is now, to open it alike next time: its size and position out of full
     // screen (the last ones it had, while full screen or maximised), and whether it is full
-    // screen.
+    // screen and maximised.
     WindowPlacement Placement() const;
     // A point in window coordinates (screen points, y down) as output pixels from the
     // bottom-left corner, as Input takes them.

@@ -36,10 +36,11 @@ WindowPlacement WindowPlacement::Choose(const std::optional<WindowPlacement>& re
     }
     // Full screen takes the display's own size, so it holds whatever the window's size was.
     chosen.fullscreen = remembered && remembered->fullscreen;
+    chosen.maximized = remembered && remembered->maximized;
     if (request.width && request.height) {
         chosen.width = *request.width;
         chosen.height = *request.height;
-        chosen.fullscreen = false;
+        chosen.fullscreen = chosen.maximized = false;
         if (!chosen.PositionFits(displays))
             chosen.x = chosen.y = std::nullopt;
     }

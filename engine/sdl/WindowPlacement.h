@@ -23,6 +23,7 @@ struct WindowPlacement {
     int width = 0, height = 0;
     std::optional<int> x, y; // none: centred on the first display
     bool fullscreen = false;
+    bool maximized = false; // width, height, x and y are then the size and place to restore
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 
     // What the command line asks; a size or full screen given there wins over the memory.
@@ -32,9 +33,10 @@ struct WindowPlacement {
     };
 
     // The remembered window when it still fits a display, else a centred window of
-    // `defaultWidth` x `defaultHeight`; the remembered full screen either way. A size asked on the
-    // command line replaces the remembered one (and opens a window unless full screen is asked
-    // too); the remembered position is kept only while the window then lies wholly on one display.
+    // `defaultWidth` x `defaultHeight`; the remembered full screen and maximising either way. A
+    // size asked on the command line replaces the remembered one (and opens a window unless full
+    // screen is asked too); the remembered position is kept only while the window then lies wholly
+    // on one display.
     static WindowPlacement Choose(const std::optional<WindowPlacement>& remembered,
                                   const Request& request, int defaultWidth, int defaultHeight,
                                   std::span<const ScreenRect> displays);

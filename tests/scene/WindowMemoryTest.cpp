@@ -16,7 +16,7 @@ TEST(WindowMemory, ComesBackAfterARestartWithOrWithoutAPosition) {
     Stackfall::Testing::TemporaryStorage storage;
     EXPECT_EQ(WindowMemory::Load(), std::nullopt) << "a first run remembers nothing";
 
-    const WindowPlacement placed{1000, 700, 30, 40, true};
+    const WindowPlacement placed{1000, 700, 30, 40, true, true};
     WindowMemory::Save(placed);
     ASSERT_TRUE(Preferences::Flush());
     storage.Restart();

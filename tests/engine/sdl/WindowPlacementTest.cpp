@@ -20,6 +20,10 @@ WindowPlacement At(int x, int y, int w, int h, bool fullscreen = false) {
 WindowPlacement Centred(int w, int h, bool fullscreen = false) {
     return {w, h, std::nullopt, std::nullopt, fullscreen};
 }
+WindowPlacement Maximized(WindowPlacement placement) {
+    placement.maximized = true;
+    return placement;
+}
 
 TEST(WindowPlacement, RemembersWhatStillFitsAndFallsBackOtherwise) {
     const std::vector<ScreenRect> oneHd = {{0, 0, 1920, 1080}};
@@ -80,6 +84,21 @@ TEST(WindowPlacement, RemembersWhatStillFitsAndFallsBackOtherwise) {
          {3840, 2160, false},
          oneHd,
          Centred(3840, 2160)},
+        {"remembered maximised",
+         Maximized(At(100, 50, 800, 600)),
+         {},
+         oneHd,
+         Maximized(At(100, 50, 800, 600))},
+        {"maximised, its size gone",
+         Maximized(At(0, 0, 2560, 1080)),
+         {},
+         oneHd,
+         Maximized(Centred(DefaultW, DefaultH))},
+        {"--size is not maximised",
+         Maximized(At(100, 50, 800, 600)),
+         {1000, 600, false},
+         oneHd,
+         At(100, 50, 1000, 600)},
         {"--fullscreen wins",
          At(100, 50, 800, 600),
          {std::nullopt, std::nullopt, true},
