@@ -9,9 +9,9 @@
 #include "Script/View/InternetExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/render/Gui.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 
 #include <memory>

@@ -39,9 +39,8 @@ std::optional<std::size_t> BestScores::Record(const BestScoreEntry& entry) {
     if (entry.score <= 0)
         return std::nullopt;
     // After every entry of the same score: the earlier game keeps the higher place.
-    const auto place = std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) {
-        return e.score < entry.score;
-    });
+    const auto place = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const auto& e) { return e.score < entry.score; });
     const auto index = static_cast<std::size_t>(place - _entries.begin());
     if (index >= Capacity)
         return std::nullopt;

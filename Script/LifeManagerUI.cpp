@@ -5,8 +5,8 @@
 #include "Script/GameState.h"
 #include "Script/SaveManager.h"
 #include "Script/View/InternetExtensions.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "Script/SaveManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonInt32.h"
 #include "engine/storage/StoreFile.h"
@@ -83,8 +83,7 @@ std::optional<GameState> SaveManager::Inspect() {
         state = FromJson(text, error);
         return state ? std::nullopt : std::optional<std::string>(error);
     };
-    const auto outcome =
-        Storage::StoreFile::Read(saveFilePath, MaxFileBytes, check, "saved game");
+    const auto outcome = Storage::StoreFile::Read(saveFilePath, MaxFileBytes, check, "saved game");
     if (!outcome.error.empty())
         Log::Error("Error cargando el juego: {0}",
                    fmt::format("{0}: {1}", saveFilePath, outcome.error));

@@ -3,10 +3,10 @@
 // every frame, on a backend that does nothing, so only the engine's own work is timed.
 // Heap allocations are counted; steady frames must make none.
 #include "bench/AllocationCounter.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -132,7 +132,8 @@ void BM_PlayScreenFrame(benchmark::State& state) {
     NullBackend backend;
     Scene scene(backend);
     scene.Build([&] { BuildPlayScreen(scene); });
-    for (int i = 0; i < 120; ++i) scene.Frame(); // glyphs cached, buffers at their size
+    for (int i = 0; i < 120; ++i)
+        scene.Frame(); // glyphs cached, buffers at their size
     long long frames = 0;
     Bench::AllocationCounter::Start();
     for (auto _ : state) {
@@ -142,8 +143,12 @@ void BM_PlayScreenFrame(benchmark::State& state) {
     const long long allocations = Bench::AllocationCounter::Stop();
     state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
     state.counters["draw_commands"] = double(scene.LastDrawList().Size());
-    if (allocations != 0) state.SkipWithError("steady frames allocated on the heap");
+    if (allocations != 0)
+        state.SkipWithError("steady frames allocated on the heap");
 }
-BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayScreenFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

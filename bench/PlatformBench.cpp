@@ -34,7 +34,9 @@ void DrawLabels(benchmark::State& state, FontService* font) {
     FontService::Install(nullptr);
 }
 
-void BM_TenLabelsBuiltinFont(benchmark::State& state) { DrawLabels(state, nullptr); }
+void BM_TenLabelsBuiltinFont(benchmark::State& state) {
+    DrawLabels(state, nullptr);
+}
 BENCHMARK(BM_TenLabelsBuiltinFont);
 
 void BM_TenLabelsTrueType(benchmark::State& state) {
@@ -50,7 +52,8 @@ BENCHMARK(BM_TenLabelsTrueType);
 // About what the play screen draws: a background, 250 block sprites and 60 widgets.
 void BM_RasterisePlayFrame(benchmark::State& state) {
     auto block = std::make_shared<Texture>(64, 64, "block");
-    for (auto& p : block->Pixels()) p = {200, 120, 40, 255};
+    for (auto& p : block->Pixels())
+        p = {200, 120, 40, 255};
     DrawList list;
     list.AddSolid({0, 0, 1080, 1920}, Color(0.1f, 0.1f, 0.2f, 1));
     for (int i = 0; i < 250; ++i) {

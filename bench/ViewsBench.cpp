@@ -5,8 +5,8 @@
 #include "Script/View/BlockView.h"
 #include "Script/View/BoardView.h"
 #include "Script/View/PieceView.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 

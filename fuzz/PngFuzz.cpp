@@ -13,15 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto picture = Engine::ImageFile::DecodePng(input.Bytes(), "fuzz");
     if (!picture)
         return 0;
-    static const std::string again =
-        (std::filesystem::temp_directory_path() /
-         ("stackfall-fuzz-png-" + std::to_string(::getpid()) + ".png"))
-            .string();
+    static const std::string again = (std::filesystem::temp_directory_path() /
+                                      ("stackfall-fuzz-png-" + std::to_string(::getpid()) + ".png"))
+                                         .string();
     Fuzz::Require(Engine::ImageFile::SavePng(*picture, again));
     const auto reread = Engine::ImageFile::LoadPng(again);
     std::filesystem::remove(again);
     Fuzz::Require(reread && reread->Width() == picture->Width() &&
-                  reread->Height() == picture->Height() &&
-                  reread->Pixels() == picture->Pixels());
+                  reread->Height() == picture->Height() && reread->Pixels() == picture->Pixels());
     return 0;
 }

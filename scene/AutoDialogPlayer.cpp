@@ -132,7 +132,8 @@ std::optional<std::string> AutoDialogPlayer::ChoiceInAlert() const {
     return SteadyChoice(ids);
 }
 
-std::optional<std::string> AutoDialogPlayer::SteadyChoice(const std::vector<std::string>& ids) const {
+std::optional<std::string>
+AutoDialogPlayer::SteadyChoice(const std::vector<std::string>& ids) const {
     const auto has = [&](const char* id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };

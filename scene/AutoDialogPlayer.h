@@ -7,10 +7,10 @@
 //
 // It answers as a person with a keyboard would: it waits a moment after a dialog appears,
 // moves the dialog's focus with the Down arrow until the choice has it, and presses Return
-// (Escape for the settings dialog and those screens). A DialogChooser, when set, takes the choices instead (the
-// flows player); the keys that carry them are the same. Keys go through Engine::Input, one key per frame, released
-// in the next, so they must be down before the dialogs read them: the scene creates this
-// component before the dialog navigator.
+// (Escape for the settings dialog and those screens). A DialogChooser, when set, takes the choices
+// instead (the flows player); the keys that carry them are the same. Keys go through Engine::Input,
+// one key per frame, released in the next, so they must be down before the dialogs read them: the
+// scene creates this component before the dialog navigator.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -89,7 +89,7 @@ private:
     int _framesSeen = 0;       // since what is on screen last changed
     int _framesSincePress = 0; // since the last key
     int _focusMoves = 0;
-    int _focusTries = 0;       // reading again after MaxFocusMoves; odd tries move Right
+    int _focusTries = 0;        // reading again after MaxFocusMoves; odd tries move Right
     bool _cardAnswered = false; // the chooser was asked about the advertisement on screen
     std::optional<std::string> _alertChoice; // taken for the alert dialog on screen
     int _choicesMade = 0;

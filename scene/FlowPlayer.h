@@ -107,7 +107,7 @@ private:
     int _framesOnErrand = 0;
     // Frames since the pause key or click, while the menu is awaited; -1 before.
     int _framesSincePauseAsked = -1;
-    bool _pauseClicked = false; // asked for by a click, not a key
+    bool _pauseClicked = false;                    // asked for by a click, not a key
     std::optional<Engine::Vector2> _pointerDownAt; // a click on the pause button under way
     int _minimisedFramesLeft = 0;
     int _heldFrames = 0;  // in a row without play

@@ -21,8 +21,8 @@ void PauseKeys::Awake() {
 }
 
 void PauseKeys::ReadBindings() {
-    _keyboardKey = InputBindings::KeyFor(InputBindings::Device::Keyboard,
-                                         InputBindings::Action::Pause);
+    _keyboardKey =
+        InputBindings::KeyFor(InputBindings::Device::Keyboard, InputBindings::Action::Pause);
     _gamepadButton =
         InputBindings::KeyFor(InputBindings::Device::Gamepad, InputBindings::Action::Pause);
 }

@@ -23,9 +23,9 @@ public:
     enum class Action : std::int32_t { MoveLeft, MoveRight, MoveDown, Rotate, Fall, Pause };
     enum class Device : std::int32_t { Keyboard, Gamepad };
     static constexpr std::size_t ActionCount = 6;
-    static constexpr std::array<Action, ActionCount> Actions = {
-        Action::MoveLeft, Action::MoveRight, Action::MoveDown,
-        Action::Rotate,   Action::Fall,      Action::Pause};
+    static constexpr std::array<Action, ActionCount> Actions = {Action::MoveLeft, Action::MoveRight,
+                                                                Action::MoveDown, Action::Rotate,
+                                                                Action::Fall,     Action::Pause};
     // One key per action, indexed by the action's value.
     using Table = std::array<Engine::Key, ActionCount>;
 

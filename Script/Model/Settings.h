@@ -93,7 +93,8 @@ public:
     // Texts under keys of the caller's (the key bindings); several written with one flush and
     // one changedEvent, so a swap of two bindings is announced once.
     static std::string Text(std::string_view key);
-    static void SetTexts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
+    static void
+    SetTexts(std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
     template <typename Range> static void SetTextRange(const Range& texts);
 
     // "Default", "Autumn", "Summer" or "Teal".

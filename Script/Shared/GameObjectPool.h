@@ -8,9 +8,9 @@
 #include "Script/Shared/ArgumentOutOfRangeError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/Scene.h"
 
 #include <cxxabi.h>
 

@@ -15,8 +15,7 @@
 
 namespace Stackfall::Shared {
 
-template <typename Record>
-struct JsonMember {
+template <typename Record> struct JsonMember {
     const char* name;
     std::int32_t Record::*field;
 };

@@ -20,8 +20,8 @@ namespace Stackfall::View {
 
 class BestScoreView : public Engine::Component {
 public:
-    Engine::Ui::Label* bestText = nullptr;  // set by the scene
-    const StatsRecorder* stats = nullptr;   // set by the scene
+    Engine::Ui::Label* bestText = nullptr; // set by the scene
+    const StatsRecorder* stats = nullptr;  // set by the scene
 
     void Update() override;
 

@@ -11,8 +11,8 @@ using Model::Settings;
 
 void BlockSpriteChooser::Awake() {
     Apply();
-    _settingsConnection = Engine::ScopedConnection(
-        Settings::changedEvent, Settings::changedEvent.Add([this] { Apply(); }));
+    _settingsConnection = Engine::ScopedConnection(Settings::changedEvent,
+                                                   Settings::changedEvent.Add([this] { Apply(); }));
 }
 
 void BlockSpriteChooser::Apply() {

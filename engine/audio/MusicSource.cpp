@@ -17,13 +17,15 @@ const MusicSource*& Owner() {
 } // namespace
 
 void MusicSource::Play() {
-    if (!clip || !IsActiveAndEnabled()) return;
+    if (!clip || !IsActiveAndEnabled())
+        return;
     AudioService::Get().PlayMusic(*clip, std::clamp(volume, 0.0f, 1.0f));
     Owner() = this;
 }
 
 void MusicSource::Stop() {
-    if (Owner() != this) return;
+    if (Owner() != this)
+        return;
     AudioService::Get().StopMusic();
     Owner() = nullptr;
 }
@@ -39,11 +41,16 @@ bool MusicSource::IsPlaying() const {
 }
 
 void MusicSource::OnEnable() {
-    if (playOnEnable) Play();
+    if (playOnEnable)
+        Play();
 }
 
-void MusicSource::OnDisable() { Stop(); }
+void MusicSource::OnDisable() {
+    Stop();
+}
 
-void MusicSource::OnDestroy() { Stop(); }
+void MusicSource::OnDestroy() {
+    Stop();
+}
 
 } // namespace Engine

@@ -37,8 +37,8 @@ std::vector<std::int16_t> Convert(const SDL_AudioSpec& wavFormat, const Uint8* d
                                   std::string& error) {
     std::vector<std::int16_t> samples;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1,
-                          WavFile::SampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                          1, WavFile::SampleRate) < 0) {
         error = SDL_GetError();
         return samples;
     }

@@ -6,11 +6,15 @@
 
 namespace Engine {
 
-SceneTree& Component::GetScene() const { return _object->GetScene(); }
+SceneTree& Component::GetScene() const {
+    return _object->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (_object) GetScene().SetComponentEnabled(*this, enabled);
-    else _enabled = enabled;
+    if (_object)
+        GetScene().SetComponentEnabled(*this, enabled);
+    else
+        _enabled = enabled;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -23,11 +27,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (_object) GetScene()._routines.Stop(*this, handle);
+    if (_object)
+        GetScene()._routines.Stop(*this, handle);
 }
 
 void Component::StopAllRoutines() {
-    if (_object) GetScene()._routines.StopAll(*this);
+    if (_object)
+        GetScene()._routines.StopAll(*this);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
@@ -35,21 +41,26 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 void Component::Invoke(std::string_view name, float seconds, std::function<void()> call) {
-    if (_object && !_removed) GetScene()._invokes.Add(*this, name, seconds, std::move(call));
+    if (_object && !_removed)
+        GetScene()._invokes.Add(*this, name, seconds, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    if (_object) GetScene()._invokes.Cancel(*this, name);
+    if (_object)
+        GetScene()._invokes.Cancel(*this, name);
 }
 
 void Component::CancelInvoke() {
-    if (_object) GetScene()._invokes.CancelAll(*this);
+    if (_object)
+        GetScene()._invokes.CancelAll(*this);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
     return _object && GetScene()._invokes.IsPending(*this, name);
 }
 
-bool Component::IsInvoking() const { return _object && GetScene()._invokes.IsPending(*this); }
+bool Component::IsInvoking() const {
+    return _object && GetScene()._invokes.IsPending(*this);
+}
 
 } // namespace Engine

@@ -93,8 +93,7 @@ protected:
     Component() = default;
     // Copies (for cloning an object) take the configuration, none of the bookkeeping.
     Component(const Component& other)
-        : Lifetime(other), _enabled(other._enabled), _drawRole(other._drawRole),
-          _tag(other._tag) {}
+        : Lifetime(other), _enabled(other._enabled), _drawRole(other._drawRole), _tag(other._tag) {}
     Component& operator=(const Component&) = delete;
     void SetDrawRole(DrawRole role) { _drawRole = role; }
     void SetTag(ComponentTag tag) { _tag = tag; }
@@ -117,8 +116,8 @@ private:
     bool _live = false; // OnEnable called, OnDisable not yet
     bool _started = false;
     bool _destroyQueued = false;
-    bool _dying = false;   // being destroyed: hooks run by the destruction only
-    bool _removed = false; // unregistered; memory goes with its object
+    bool _dying = false;    // being destroyed: hooks run by the destruction only
+    bool _removed = false;  // unregistered; memory goes with its object
     std::size_t _index = 0; // in the scene's creation-order list
 };
 

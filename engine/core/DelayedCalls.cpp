@@ -16,7 +16,8 @@ constexpr double ClockTolerance = 1e-6;
 
 void DelayedCalls::Add(Component& owner, std::string_view name, float seconds,
                        std::function<void()> call) {
-    if (!call) return;
+    if (!call)
+        return;
     _calls.push_back(Call{&owner, std::string(name),
                           Time::Now() + static_cast<double>(std::max(0.0f, seconds)),
                           Time::FrameCount(), std::move(call), false});
@@ -24,17 +25,21 @@ void DelayedCalls::Add(Component& owner, std::string_view name, float seconds,
 
 void DelayedCalls::Cancel(const Component& owner, std::string_view name) {
     for (auto& c : _calls)
-        if (c.owner == &owner && c.name == name) c.done = true;
+        if (c.owner == &owner && c.name == name)
+            c.done = true;
 }
 
 void DelayedCalls::CancelAll(const Component& owner) {
     for (auto& c : _calls)
-        if (c.owner == &owner) c.done = true;
+        if (c.owner == &owner)
+            c.done = true;
 }
 
 void DelayedCalls::Clear() {
-    for (auto& c : _calls) c.done = true;
-    if (_depth == 0) _calls.clear();
+    for (auto& c : _calls)
+        c.done = true;
+    if (_depth == 0)
+        _calls.clear();
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
@@ -67,7 +72,8 @@ void DelayedCalls::FireDue() {
         for (std::size_t i = 0; i < count; ++i)
             if (IsDue(_calls[i]) && (next == count || _calls[i].dueAt < _calls[next].dueAt))
                 next = i;
-        if (next == count) break;
+        if (next == count)
+            break;
         _calls[next].done = true;
         auto call = std::move(_calls[next].call);
         try {
@@ -77,7 +83,8 @@ void DelayedCalls::FireDue() {
         }
     }
     --_depth;
-    if (_depth == 0) std::erase_if(_calls, [](const Call& c) { return c.done; });
+    if (_depth == 0)
+        std::erase_if(_calls, [](const Call& c) { return c.done; });
 }
 
 } // namespace Engine

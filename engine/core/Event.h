@@ -55,7 +55,8 @@ public:
         snapshot.assign(_handlers.begin(), _handlers.end());
         const RaiseScope scope(*this, outermost);
         for (const auto& entry : snapshot) {
-            if (!Contains(entry.id)) continue;
+            if (!Contains(entry.id))
+                continue;
             (*entry.handler)(args...); // the copy keeps the handler alive through the call
         }
     }
@@ -72,10 +73,12 @@ private:
         Event& event;
         bool outermost;
         RaiseScope(Event& e, bool outer) : event(e), outermost(outer) {
-            if (outermost) event._raising = true;
+            if (outermost)
+                event._raising = true;
         }
         ~RaiseScope() {
-            if (!outermost) return;
+            if (!outermost)
+                return;
             event._raising = false;
             event._snapshot.clear();
         }
@@ -84,7 +87,8 @@ private:
     };
     bool Contains(std::uint64_t id) const {
         for (const auto& e : _handlers)
-            if (e.id == id) return true;
+            if (e.id == id)
+                return true;
         return false;
     }
     void RemoveId(std::uint64_t id) {
@@ -132,7 +136,8 @@ public:
     ~ScopedConnection() { Disconnect(); }
 
     void Disconnect() {
-        if (_id != 0 && !_alive.expired() && *_alive.lock() && _remove) _remove(_id);
+        if (_id != 0 && !_alive.expired() && *_alive.lock() && _remove)
+            _remove(_id);
         _id = 0;
     }
     bool Connected() const { return _id != 0 && !_alive.expired(); }

@@ -45,38 +45,50 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string text) {
     auto& state = State();
-    if (state.consoleEnabled) state.console->log(ToSpd(level), "{}", text);
-    if (!state.captureEnabled) return;
+    if (state.consoleEnabled)
+        state.console->log(ToSpd(level), "{}", text);
+    if (!state.captureEnabled)
+        return;
     // A long soak run must not grow without bound: keep the most recent lines.
     if (state.captured.size() >= MaxCapturedLines)
-        state.captured.erase(state.captured.begin(),
-                             state.captured.begin() + MaxCapturedLines / 2);
+        state.captured.erase(state.captured.begin(), state.captured.begin() + MaxCapturedLines / 2);
     state.captured.push_back(LogLine{level, std::move(text)});
 }
 
-void Log::SetConsoleLevel(LogLevel minimum) { State().console->set_level(ToSpd(minimum)); }
+void Log::SetConsoleLevel(LogLevel minimum) {
+    State().console->set_level(ToSpd(minimum));
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 void Log::SetCaptureEnabled(bool enabled) {
     auto& state = State();
     state.captureEnabled = enabled;
-    if (!enabled) std::vector<LogLine>().swap(state.captured);
+    if (!enabled)
+        std::vector<LogLine>().swap(state.captured);
 }
 
-const std::vector<LogLine>& Log::Captured() { return State().captured; }
+const std::vector<LogLine>& Log::Captured() {
+    return State().captured;
+}
 
-void Log::ClearCaptured() { State().captured.clear(); }
+void Log::ClearCaptured() {
+    State().captured.clear();
+}
 
 bool Log::Contains(std::string_view fragment) {
     for (const auto& line : State().captured)
-        if (line.text.find(fragment) != std::string::npos) return true;
+        if (line.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
 bool Log::Contains(LogLevel level, std::string_view fragment) {
     for (const auto& line : State().captured)
-        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
+        if (line.level == level && line.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 

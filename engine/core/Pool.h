@@ -15,7 +15,8 @@ namespace Engine {
 class PoolDoubleReleaseError : public std::logic_error {
 public:
     PoolDoubleReleaseError()
-        : std::logic_error("Trying to release an object that has already been released to the pool.") {}
+        : std::logic_error(
+              "Trying to release an object that has already been released to the pool.") {}
 };
 
 template <typename T> class Pool {
@@ -40,13 +41,15 @@ public:
     T Get() {
         T item{};
         if (_free.empty()) {
-            if (_settings.create) item = _settings.create();
+            if (_settings.create)
+                item = _settings.create();
             ++_countAll;
         } else {
             item = std::move(_free.back());
             _free.pop_back();
         }
-        if (_settings.onGet) _settings.onGet(item);
+        if (_settings.onGet)
+            _settings.onGet(item);
         return item;
     }
 
@@ -54,11 +57,13 @@ public:
         if (_settings.doubleReleaseCheck &&
             std::find(_free.begin(), _free.end(), item) != _free.end())
             throw PoolDoubleReleaseError();
-        if (_settings.onRelease) _settings.onRelease(item);
+        if (_settings.onRelease)
+            _settings.onRelease(item);
         if (_free.size() < _settings.maximum) {
             _free.push_back(std::move(item));
         } else {
-            if (_settings.onDestroy) _settings.onDestroy(item);
+            if (_settings.onDestroy)
+                _settings.onDestroy(item);
             --_countAll;
         }
     }
@@ -66,7 +71,8 @@ public:
     // Drops every item in the pool (through onDestroy); items handed out stay counted.
     void Clear() {
         for (auto& item : _free)
-            if (_settings.onDestroy) _settings.onDestroy(item);
+            if (_settings.onDestroy)
+                _settings.onDestroy(item);
         _countAll -= _free.size();
         _free.clear();
     }

@@ -21,17 +21,21 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) {
-    if (max < min) std::swap(min, max);
+    if (max < min)
+        std::swap(min, max);
     const float value = min + (max - min) * Value();
     return value > max ? max : value;
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     std::uniform_int_distribution<long long> pick(min, static_cast<long long>(max) - 1);
     return static_cast<int>(pick(Generator()));
 }
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 } // namespace Engine

@@ -13,7 +13,8 @@ namespace Engine {
 class Lifetime {
 public:
     std::weak_ptr<const void> Token() const {
-        if (!_token) _token = std::make_shared<char>('\0');
+        if (!_token)
+            _token = std::make_shared<char>('\0');
         return _token;
     }
 
@@ -34,7 +35,8 @@ template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(T* target) : _target(target) { // NOLINT(google-explicit-constructor): reads like a pointer
-        if (target) _token = target->Token();
+        if (target)
+            _token = target->Token();
     }
     T* Get() const { return _token.expired() ? nullptr : _target; }
     T* operator->() const { return Get(); }

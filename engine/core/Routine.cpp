@@ -24,7 +24,8 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         error = "unknown exception";
     }
-    if (error.empty()) error = "exception";
+    if (error.empty())
+        error = "exception";
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Seconds s) {

@@ -44,7 +44,7 @@ public:
 
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        double resumeAt = 0;         // clock reading (Seconds)
+        double resumeAt = 0;          // clock reading (Seconds)
         long long suspendedFrame = 0; // frame in which the wait began
         std::function<bool()> until;
         std::string error; // what an escaped exception said
@@ -90,7 +90,8 @@ public:
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
     void Reset() {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = nullptr;
     }
     Handle _handle;

@@ -19,7 +19,8 @@ constexpr double ClockTolerance = 1e-6;
 } // namespace
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-    if (!routine.Valid()) return {};
+    if (!routine.Valid())
+        return {};
     Entry entry;
     entry.id = ++_nextId;
     entry.owner = &owner;
@@ -45,13 +46,15 @@ void RoutineRunner::Stop(const Component& owner, RoutineHandle handle) {
 
 void RoutineRunner::StopAll(const Component& owner) {
     for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].owner == &owner && _entries[i].handle) Kill(i);
+        if (_entries[i].owner == &owner && _entries[i].handle)
+            Kill(i);
     CompactWhenIdle();
 }
 
 void RoutineRunner::StopEverything() {
     for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].handle) Kill(i);
+        if (_entries[i].handle)
+            Kill(i);
     CompactWhenIdle();
 }
 
@@ -62,15 +65,16 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineRunner::CountFor(const Component& owner) const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
-        return e.owner == &owner && e.handle && !e.stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
+            return e.owner == &owner && e.handle && !e.stopRequested;
+        }));
 }
 
 std::size_t RoutineRunner::Count() const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
-        return e.handle && !e.stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(),
+                      [](const Entry& e) { return e.handle && !e.stopRequested; }));
 }
 
 bool RoutineRunner::IsReady(Entry& entry) {
@@ -82,8 +86,10 @@ bool RoutineRunner::IsReady(Entry& entry) {
     case RoutineWait::NextFrame:
         return laterFrame;
     case RoutineWait::Until:
-        if (!laterFrame) return false;
-        if (!p.until) return true;
+        if (!laterFrame)
+            return false;
+        if (!p.until)
+            return true;
         try {
             return p.until();
         } catch (const std::exception& e) {
@@ -102,9 +108,12 @@ void RoutineRunner::ResumeFrameWaits() {
     ++_depth;
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!_entries[i].handle || _entries[i].running) continue;
-        if (IsReady(_entries[i])) Resume(i);
-        else if (_entries[i].stopRequested) Finish(i);
+        if (!_entries[i].handle || _entries[i].running)
+            continue;
+        if (IsReady(_entries[i]))
+            Resume(i);
+        else if (_entries[i].stopRequested)
+            Finish(i);
     }
     --_depth;
     CompactWhenIdle();
@@ -129,7 +138,8 @@ void RoutineRunner::Resume(std::size_t index) {
     handle.resume();
     // The vector may have grown while the body ran; look the entry up again by index.
     _entries[index].running = false;
-    if (handle.done() || _entries[index].stopRequested) Finish(index);
+    if (handle.done() || _entries[index].stopRequested)
+        Finish(index);
     --_depth;
 }
 
@@ -153,11 +163,13 @@ void RoutineRunner::Kill(std::size_t index) {
     // Clear the slot first: destroying the frame runs the locals' destructors, which may
     // start or stop routines themselves.
     const auto handle = std::exchange(entry.handle, nullptr);
-    if (handle) handle.destroy();
+    if (handle)
+        handle.destroy();
 }
 
 void RoutineRunner::CompactWhenIdle() {
-    if (_depth != 0) return;
+    if (_depth != 0)
+        return;
     std::erase_if(_entries, [](const Entry& e) { return !e.handle; });
 }
 

@@ -116,7 +116,8 @@ template <typename T, typename... Args> T& SceneObject::AddComponent(Args&&... a
     static_assert(std::is_base_of_v<Component, T>, "a component derives from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    if constexpr (std::is_copy_constructible_v<T>) component->_clone = &Component::CloneAs<T>;
+    if constexpr (std::is_copy_constructible_v<T>)
+        component->_clone = &Component::CloneAs<T>;
     AttachComponent(std::move(component));
     return result;
 }
@@ -124,37 +125,47 @@ template <typename T, typename... Args> T& SceneObject::AddComponent(Args&&... a
 template <typename T> T* SceneObject::GetComponent() const {
     for (const auto& c : _components)
         if (!c->_removed)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
     return nullptr;
 }
 
 template <typename T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
         if (!c->_removed)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
 }
 
 template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !_activeInHierarchy) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (!includeInactive && !_activeInHierarchy)
+        return nullptr;
+    if (auto* t = GetComponent<T>())
+        return t;
     for (const auto& child : _children)
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <typename T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !_activeInHierarchy) return;
+    if (!includeInactive && !_activeInHierarchy)
+        return;
     GetComponents<T>(out);
-    for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
+    for (const auto& child : _children)
+        child->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <typename T> T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->Parent())
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* t = o->GetComponent<T>())
+            return t;
     return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}
 
 } // namespace Engine

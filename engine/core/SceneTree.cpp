@@ -30,7 +30,8 @@ template <typename F> void CallHook(Component& c, const char* hook, F&& call) {
 
 void CollectPreOrder(SceneObject& o, std::vector<SceneObject*>& out) {
     out.push_back(&o);
-    for (const auto& child : o.Children()) CollectPreOrder(*child, out);
+    for (const auto& child : o.Children())
+        CollectPreOrder(*child, out);
 }
 
 } // namespace
@@ -42,23 +43,28 @@ SceneTree::SceneTree(Backend& backend)
 
 SceneTree::~SceneTree() {
     TearDown();
-    if (g_current == this) g_current = _previousCurrent;
+    if (g_current == this)
+        g_current = _previousCurrent;
 }
 
 void SceneTree::TearDown() {
-    if (_tearingDown) return;
+    if (_tearingDown)
+        return;
     DestroyEverything(false);
     _tearingDown = true;
     _routines.StopEverything();
     _invokes.Clear();
 }
 
-SceneTree* SceneTree::Current() { return g_current; }
+SceneTree* SceneTree::Current() {
+    return g_current;
+}
 
 // ---- hooks and state ------------------------------------------------------------------------
 
 void SceneTree::Refresh(Component& c) {
-    if (c._removed || c._dying || _tearingDown) return;
+    if (c._removed || c._dying || _tearingDown)
+        return;
     SceneObject& o = *c._object;
     if (!o._activeInHierarchy) {
         if (c._live) {
@@ -78,7 +84,8 @@ void SceneTree::Refresh(Component& c) {
         }
         c._awoken = true;
         CallHook(c, "Awake", [&] { c.Awake(); });
-        if (c._removed || c._dying) return;
+        if (c._removed || c._dying)
+            return;
     }
     const bool shouldLive = c._enabled && o._activeInHierarchy;
     if (shouldLive && !c._live) {
@@ -91,7 +98,8 @@ void SceneTree::Refresh(Component& c) {
 }
 
 void SceneTree::SetComponentEnabled(Component& c, bool enabled) {
-    if (c._enabled == enabled) return;
+    if (c._enabled == enabled)
+        return;
     c._enabled = enabled;
     Refresh(c);
 }
@@ -103,13 +111,16 @@ void SceneTree::OnComponentAttached(Component& c) {
 }
 
 std::vector<SceneObject*>& SceneTree::Scratch() {
-    if (_scratchDepth == _scratch.size()) _scratch.emplace_back();
+    if (_scratchDepth == _scratch.size())
+        _scratch.emplace_back();
     auto& list = _scratch[_scratchDepth++];
     list.clear();
     return list;
 }
 
-void SceneTree::ReleaseScratch() { --_scratchDepth; }
+void SceneTree::ReleaseScratch() {
+    --_scratchDepth;
+}
 
 // ---- building and activity ------------------------------------------------------------------
 
@@ -134,9 +145,11 @@ void SceneTree::Build(const std::function<void()>& build) {
     };
     {
         Depth depth(*this);
-        if (build) build();
+        if (build)
+            build();
     }
-    if (_buildDepth == 0) FlushAwake();
+    if (_buildDepth == 0)
+        FlushAwake();
 }
 
 void SceneTree::FlushAwake() {
@@ -154,9 +167,11 @@ void SceneTree::OnActivityChanged(SceneObject& object) {
     auto& list = Scratch();
     CollectPreOrder(object, list);
     // All flags first (parents before children), then the hooks, which may change the tree.
-    for (auto* o : list) o->_activeInHierarchy = o->_parent->_activeInHierarchy && o->_activeSelf;
     for (auto* o : list)
-        for (std::size_t i = 0; i < o->_components.size(); ++i) Refresh(*o->_components[i]);
+        o->_activeInHierarchy = o->_parent->_activeInHierarchy && o->_activeSelf;
+    for (auto* o : list)
+        for (std::size_t i = 0; i < o->_components.size(); ++i)
+            Refresh(*o->_components[i]);
     ReleaseScratch();
 }
 
@@ -164,7 +179,8 @@ SceneObject& SceneTree::Instantiate(const ObjectTemplate& objectTemplate, SceneO
     SceneObject* made = nullptr;
     Build([&] {
         made = &CreateObject(objectTemplate.name, parent);
-        if (objectTemplate.build) objectTemplate.build(*made);
+        if (objectTemplate.build)
+            objectTemplate.build(*made);
     });
     return *made;
 }
@@ -182,7 +198,8 @@ SceneObject& SceneTree::CloneTree(const SceneObject& original, SceneObject* pare
     copy.localScale = original.localScale;
     copy.localRotation = original.localRotation;
     for (const auto& c : original._components) {
-        if (c->_removed) continue;
+        if (c->_removed)
+            continue;
         if (c->_clone) {
             copy.AttachComponent(c->_clone(*c));
         } else {
@@ -191,14 +208,16 @@ SceneObject& SceneTree::CloneTree(const SceneObject& original, SceneObject* pare
                          original.Name(), typeid(ref).name());
         }
     }
-    for (const auto& child : original._children) CloneTree(*child, &copy);
+    for (const auto& child : original._children)
+        CloneTree(*child, &copy);
     return copy;
 }
 
 SceneObject* SceneTree::Find(std::string_view name, bool includeInactive) const {
     auto& self = const_cast<SceneTree&>(*this);
     auto& list = self.Scratch();
-    for (const auto& root : _root->_children) CollectPreOrder(*root, list);
+    for (const auto& root : _root->_children)
+        CollectPreOrder(*root, list);
     SceneObject* found = nullptr;
     for (auto* o : list) {
         if (o->Name() == name && (includeInactive || o->ActiveInHierarchy())) {
@@ -212,17 +231,20 @@ SceneObject* SceneTree::Find(std::string_view name, bool includeInactive) const 
 
 std::vector<SceneObject*> SceneTree::RootObjects() const {
     std::vector<SceneObject*> roots;
-    for (const auto& r : _root->_children) roots.push_back(r.get());
+    for (const auto& r : _root->_children)
+        roots.push_back(r.get());
     return roots;
 }
 
 void SceneTree::ChangeScene(std::function<void()> build) {
     _pendingSceneChange = std::move(build);
-    if (!_inFrame) ApplySceneChange();
+    if (!_inFrame)
+        ApplySceneChange();
 }
 
 void SceneTree::ApplySceneChange() {
-    if (!_pendingSceneChange) return;
+    if (!_pendingSceneChange)
+        return;
     auto build = std::move(_pendingSceneChange);
     _pendingSceneChange = nullptr;
     DestroyEverything(true);
@@ -232,7 +254,8 @@ void SceneTree::ApplySceneChange() {
 // ---- destruction ----------------------------------------------------------------------------
 
 void SceneTree::Destroy(SceneObject& object) {
-    if (&object == _root.get() || object._destroyQueued || object._dying) return;
+    if (&object == _root.get() || object._destroyQueued || object._dying)
+        return;
     object._destroyQueued = true;
     _destroyQueue.emplace_back(&object);
 }
@@ -246,7 +269,8 @@ void SceneTree::Destroy(SceneObject& object, float delaySeconds) {
 }
 
 void SceneTree::Destroy(Component& component) {
-    if (component._destroyQueued || component._dying) return;
+    if (component._destroyQueued || component._dying)
+        return;
     component._destroyQueued = true;
     _componentDestroyQueue.emplace_back(&component);
 }
@@ -255,7 +279,8 @@ void SceneTree::FireTimedDestroys() {
     const double now = Time::Now() + 1e-6;
     for (auto& t : _timedDestroys)
         if (t.at <= now)
-            if (auto* o = t.object.Get()) Destroy(*o);
+            if (auto* o = t.object.Get())
+                Destroy(*o);
     std::erase_if(_timedDestroys, [&](const TimedDestroy& t) { return t.at <= now || !t.object; });
 }
 
@@ -265,59 +290,70 @@ void SceneTree::DestroyQueued() {
         objects.swap(_destroyQueue);
         std::vector<SceneObject*> roots;
         for (auto& ref : objects)
-            if (auto* o = ref.Get()) roots.push_back(o);
+            if (auto* o = ref.Get())
+                roots.push_back(o);
         DestroyBatch(roots);
 
         std::vector<Ref<Component>> components;
         components.swap(_componentDestroyQueue);
         for (auto& ref : components)
-            if (auto* c = ref.Get()) DestroyComponentNow(*c);
+            if (auto* c = ref.Get())
+                DestroyComponentNow(*c);
     }
 }
 
 void SceneTree::DestroyBatch(const std::vector<SceneObject*>& requested) {
-    if (requested.empty()) return;
+    if (requested.empty())
+        return;
     // Every object of the batch, children before parents; roots inside another root's
     // subtree are taken with it.
     std::vector<SceneObject*> roots;
     std::vector<SceneObject*> all;
     auto collect = [&](auto& self, SceneObject& o) -> void {
-        if (o._dying) return;
+        if (o._dying)
+            return;
         o._dying = true;
-        for (const auto& child : o._children) self(self, *child);
+        for (const auto& child : o._children)
+            self(self, *child);
         all.push_back(&o);
     };
     for (auto* r : requested) {
-        if (r->_dying) continue;
+        if (r->_dying)
+            continue;
         roots.push_back(r);
         collect(collect, *r);
     }
     for (auto* o : all)
-        for (const auto& c : o->_components) c->_dying = true;
+        for (const auto& c : o->_components)
+            c->_dying = true;
     for (auto* o : all)
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (!c._live) continue;
+            if (!c._live)
+                continue;
             c._live = false;
             CallHook(c, "OnDisable", [&] { c.OnDisable(); });
         }
     for (auto* o : all)
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (c._awoken) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+            if (c._awoken)
+                CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
     // Hooks may have added children or components; take the subtrees as they are now.
     for (auto* r : roots) {
         all.clear();
         CollectPreOrder(*r, all);
         for (auto* o : all)
-            for (const auto& c : o->_components) Unregister(*c);
+            for (const auto& c : o->_components)
+                Unregister(*c);
     }
     for (auto* r : roots) {
         auto& siblings = r->_parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [&](const auto& p) { return p.get() == r; });
-        if (it == siblings.end()) continue;
+        if (it == siblings.end())
+            continue;
         std::unique_ptr<SceneObject> doomed = std::move(*it);
         siblings.erase(it);
         doomed.reset();
@@ -330,7 +366,8 @@ void SceneTree::DestroyComponentNow(Component& c) {
         c._live = false;
         CallHook(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (c._awoken) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c._awoken)
+        CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     Unregister(c);
     c._object->ForgetTag(c);
     auto& list = c._object->_components;
@@ -342,12 +379,14 @@ void SceneTree::DestroyComponentNow(Component& c) {
 }
 
 void SceneTree::Unregister(Component& c) {
-    if (c._removed) return;
+    if (c._removed)
+        return;
     c._removed = true;
     c._live = false;
     _routines.StopAll(c);
     _invokes.CancelAll(c);
-    if (c._awakeQueued) std::erase(_pendingAwake, &c);
+    if (c._awakeQueued)
+        std::erase(_pendingAwake, &c);
     if (c._index < _components.size() && _components[c._index] == &c) {
         _components[c._index] = nullptr;
         _componentsHaveHoles = true;
@@ -355,16 +394,19 @@ void SceneTree::Unregister(Component& c) {
 }
 
 void SceneTree::CompactComponents() {
-    if (!_componentsHaveHoles) return;
+    if (!_componentsHaveHoles)
+        return;
     std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->_index = i;
     _componentsHaveHoles = false;
 }
 
 void SceneTree::DestroyEverything(bool keepKept) {
     std::vector<SceneObject*> roots;
     for (const auto& r : _root->_children)
-        if (!(keepKept && r->_keepAcrossScenes)) roots.push_back(r.get());
+        if (!(keepKept && r->_keepAcrossScenes))
+            roots.push_back(r.get());
     DestroyBatch(roots);
     CompactComponents();
 }
@@ -375,7 +417,8 @@ void SceneTree::SendAppEvent(AppEvent event) {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->_live) continue;
+        if (!c || !c->_live)
+            continue;
         switch (event) {
         case AppEvent::Pause:
             CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(true); });
@@ -394,14 +437,16 @@ void SceneTree::SendAppEvent(AppEvent event) {
             break;
         }
     }
-    if (event == AppEvent::Quit) _quitRequested = true;
+    if (event == AppEvent::Quit)
+        _quitRequested = true;
 }
 
 void SceneTree::RunStarts() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->_live || c->_started) continue;
+        if (!c || !c->_live || c->_started)
+            continue;
         c->_started = true;
         CallHook(*c, "Start", [&] { c->Start(); });
     }
@@ -412,13 +457,15 @@ void SceneTree::RunUpdates(void (Component::*hook)(), const char* name) {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->_live || !c->_started) continue;
+        if (!c || !c->_live || !c->_started)
+            continue;
         CallHook(*c, name, [&] { (c->*hook)(); });
     }
 }
 
 bool SceneTree::EnterFrame() {
-    if (_inFrame) return false;
+    if (_inFrame)
+        return false;
     _inFrame = true;
     return true;
 }
@@ -442,8 +489,10 @@ void SceneTree::LeaveFrame() {
 namespace {
 
 SceneTree& SceneFor(SceneObject* parent) {
-    if (parent) return parent->GetScene();
-    if (auto* s = SceneTree::Current()) return *s;
+    if (parent)
+        return parent->GetScene();
+    if (auto* s = SceneTree::Current())
+        return *s;
     throw std::logic_error("Instantiate: there is no scene");
 }
 
@@ -457,10 +506,14 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
     return original.GetScene().Clone(original, parent);
 }
 
-void Destroy(SceneObject& object) { object.GetScene().Destroy(object); }
+void Destroy(SceneObject& object) {
+    object.GetScene().Destroy(object);
+}
 void Destroy(SceneObject& object, float delaySeconds) {
     object.GetScene().Destroy(object, delaySeconds);
 }
-void Destroy(Component& component) { component.GetScene().Destroy(component); }
+void Destroy(Component& component) {
+    component.GetScene().Destroy(component);
+}
 
 } // namespace Engine

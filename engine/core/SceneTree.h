@@ -151,14 +151,16 @@ private:
 template <typename T> T* SceneTree::FindComponent() const {
     for (auto* c : _components)
         if (c && c->IsActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
     return nullptr;
 }
 
 template <typename T> void SceneTree::FindComponents(std::vector<T*>& out) const {
     for (auto* c : _components)
         if (c && c->IsActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
 }
 
 // A new object from the template under `parent` (null: a root object of the current scene).

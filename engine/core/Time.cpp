@@ -19,9 +19,15 @@ Clock& State() {
 
 } // namespace
 
-double Time::Now() { return State().now; }
-float Time::DeltaTime() { return State().delta; }
-long long Time::FrameCount() { return State().frames; }
+double Time::Now() {
+    return State().now;
+}
+float Time::DeltaTime() {
+    return State().delta;
+}
+long long Time::FrameCount() {
+    return State().frames;
+}
 
 void Time::AdvanceTo(double now) {
     auto& c = State();
@@ -31,7 +37,9 @@ void Time::AdvanceTo(double now) {
     ++c.frames;
 }
 
-void Time::Advance(double delta) { AdvanceTo(State().now + std::max(0.0, delta)); }
+void Time::Advance(double delta) {
+    AdvanceTo(State().now + std::max(0.0, delta));
+}
 
 void Time::Reset() {
     auto& c = State();
@@ -44,6 +52,8 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
 }
 
-int Time::TargetFrameRate() { return State().targetFrameRate; }
+int Time::TargetFrameRate() {
+    return State().targetFrameRate;
+}
 
 } // namespace Engine

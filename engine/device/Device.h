@@ -4,8 +4,8 @@
 // (The target frame rate lives in Engine::Time.)
 #pragma once
 
-#include "engine/core/Vector2.h"
 #include "engine/core/RectF.h"
+#include "engine/core/Vector2.h"
 
 #include <functional>
 #include <optional>

@@ -38,26 +38,38 @@ std::size_t Index(Key key) {
 
 Touch* FindTouch(int fingerId) {
     for (auto& t : State().touches)
-        if (t.fingerId == fingerId) return &t;
+        if (t.fingerId == fingerId)
+            return &t;
     return nullptr;
 }
 
 } // namespace
 
-bool Input::KeyDown(Key key) { return key != Key::None && State().down[Index(key)]; }
-bool Input::KeyUp(Key key) { return key != Key::None && State().up[Index(key)]; }
-bool Input::KeyHeld(Key key) { return key != Key::None && State().held[Index(key)]; }
+bool Input::KeyDown(Key key) {
+    return key != Key::None && State().down[Index(key)];
+}
+bool Input::KeyUp(Key key) {
+    return key != Key::None && State().up[Index(key)];
+}
+bool Input::KeyHeld(Key key) {
+    return key != Key::None && State().held[Index(key)];
+}
 bool Input::KeyDown(Key key, KeyDevice device) {
     return key != Key::None && State().downBy[DeviceIndex(device)][Index(key)];
 }
 bool Input::KeyUp(Key key, KeyDevice device) {
     return key != Key::None && State().upBy[DeviceIndex(device)][Index(key)];
 }
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
-const std::vector<Touch>& Input::Touches() { return State().touches; }
+int Input::TouchCount() {
+    return static_cast<int>(State().touches.size());
+}
+const std::vector<Touch>& Input::Touches() {
+    return State().touches;
+}
 Touch Input::GetTouch(int index) {
     const auto& t = State().touches;
-    if (index < 0 || static_cast<std::size_t>(index) >= t.size()) return Touch{};
+    if (index < 0 || static_cast<std::size_t>(index) >= t.size())
+        return Touch{};
     return t[static_cast<std::size_t>(index)];
 }
 
@@ -99,17 +111,22 @@ void Input::BeginFrame() {
 }
 
 void Input::SetKey(Key key, bool down, KeyDevice device) {
-    if (key == Key::None || key == Key::Count) return;
+    if (key == Key::None || key == Key::Count)
+        return;
     auto& s = State();
     const auto i = Index(key);
     const auto d = DeviceIndex(device);
-    if (down && !s.heldBy[d][i]) s.downBy[d][i] = true;
-    if (!down && s.heldBy[d][i]) s.upBy[d][i] = true;
+    if (down && !s.heldBy[d][i])
+        s.downBy[d][i] = true;
+    if (!down && s.heldBy[d][i])
+        s.upBy[d][i] = true;
     s.heldBy[d][i] = down;
-    const bool held = std::any_of(s.heldBy.begin(), s.heldBy.end(),
-                                  [i](const auto& keys) { return keys[i]; });
-    if (held && !s.held[i]) s.down[i] = true;
-    if (!held && s.held[i]) s.up[i] = true;
+    const bool held =
+        std::any_of(s.heldBy.begin(), s.heldBy.end(), [i](const auto& keys) { return keys[i]; });
+    if (held && !s.held[i])
+        s.down[i] = true;
+    if (!held && s.held[i])
+        s.up[i] = true;
     s.held[i] = held;
 }
 
@@ -127,7 +144,8 @@ void Input::TouchMove(int fingerId, Vector2 position) {
     if (auto* t = FindTouch(fingerId)) {
         t->deltaPosition += position - t->position;
         t->position = position;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        if (t->phase != TouchPhase::Began)
+            t->phase = TouchPhase::Moved;
     }
 }
 
@@ -149,6 +167,8 @@ void Input::ConsumeKey(Key key) {
     }
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 } // namespace Engine

@@ -13,17 +13,84 @@ namespace Engine {
 
 enum class Key : std::uint16_t {
     None = 0,
-    Left, Right, Up, Down, Space, Return, Escape, Tab, Backspace,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftAlt, RightAlt, LeftShift, RightShift, LeftControl, RightControl,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftAlt,
+    RightAlt,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
     // A gamepad's A and B buttons, sent alongside the keys they play as (Up, Space) so that a
     // menu can tell "confirm" and "back" from the D-pad's Up and the keyboard's Space.
-    GamepadA, GamepadB,
+    GamepadA,
+    GamepadB,
     // The other gamepad buttons as themselves, for bindings; the left stick sends the D-pad's.
-    GamepadX, GamepadY, GamepadBack, GamepadStart, GamepadLeftShoulder, GamepadRightShoulder,
-    GamepadDpadUp, GamepadDpadDown, GamepadDpadLeft, GamepadDpadRight,
+    GamepadX,
+    GamepadY,
+    GamepadBack,
+    GamepadStart,
+    GamepadLeftShoulder,
+    GamepadRightShoulder,
+    GamepadDpadUp,
+    GamepadDpadDown,
+    GamepadDpadLeft,
+    GamepadDpadRight,
     Count
 };
 
@@ -43,9 +110,9 @@ struct Touch {
 class Input {
 public:
     // Polling, valid for the whole frame.
-    static bool KeyDown(Key key);   // went down this frame
-    static bool KeyUp(Key key);     // went up this frame
-    static bool KeyHeld(Key key);   // is down now
+    static bool KeyDown(Key key); // went down this frame
+    static bool KeyUp(Key key);   // went up this frame
+    static bool KeyHeld(Key key); // is down now
     // The same for one device: down or up from that device this frame, whatever the other does.
     static bool KeyDown(Key key, KeyDevice device);
     static bool KeyUp(Key key, KeyDevice device);
@@ -58,7 +125,7 @@ public:
     static bool PointerMoved();
 
     // Feeding, by the backend or a test.
-    static void BeginFrame();       // clears this frame's downs/ups, advances touch phases
+    static void BeginFrame(); // clears this frame's downs/ups, advances touch phases
     // A key is held while any device holds it.
     static void SetKey(Key key, bool down, KeyDevice device = KeyDevice::Keyboard);
     static void TouchBegin(int fingerId, Vector2 position);

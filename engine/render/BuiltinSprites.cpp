@@ -47,7 +47,8 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 const SpritePtr& BuiltinSprites::White() {
     static const SpritePtr sprite = [] {
         auto texture = std::make_shared<Texture>(4, 4, "builtin-white");
-        for (auto& p : texture->Pixels()) p = {255, 255, 255, 255};
+        for (auto& p : texture->Pixels())
+            p = {255, 255, 255, 255};
         texture->MarkChanged();
         return std::make_shared<Sprite>(texture, 100.0f, SpriteBorder{}, "White");
     }();

@@ -9,9 +9,13 @@
 namespace Engine {
 
 // The scene's enabled cameras, in the order they were enabled.
-void Camera::OnEnable() { GetScene().ListOf(typeid(Camera)).push_back(this); }
+void Camera::OnEnable() {
+    GetScene().ListOf(typeid(Camera)).push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(GetScene().ListOf(typeid(Camera)), this); }
+void Camera::OnDisable() {
+    std::erase(GetScene().ListOf(typeid(Camera)), this);
+}
 
 Camera* Camera::Main() {
     SceneTree* scene = SceneTree::Current();
@@ -24,7 +28,8 @@ Camera* Camera::MainOf(SceneTree& scene) {
 }
 
 CameraView Camera::ViewOf(SceneTree& scene) {
-    if (auto* camera = MainOf(scene)) return camera->View();
+    if (auto* camera = MainOf(scene))
+        return camera->View();
     CameraView view;
     view.screen = scene.GetBackend().ScreenSize();
     return view;

@@ -12,7 +12,8 @@ struct Color {
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
     // 0xRRGGBB or 0xRRGGBBAA (when hasAlpha).
     static constexpr Color Hex(std::uint32_t v, bool hasAlpha = false) {
-        if (!hasAlpha) v = (v << 8) | 0xFFu;
+        if (!hasAlpha)
+            v = (v << 8) | 0xFFu;
         return {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f,
                 ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
     }

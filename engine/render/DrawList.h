@@ -28,7 +28,9 @@ public:
 
     void Clear() { _commands.clear(); } // keeps capacity: steady frames do not allocate
     void Add(const DrawCommand& c) { _commands.push_back(c); }
-    void AddSolid(RectF dst, Color color) { _commands.push_back({nullptr, {}, dst, color, 0.0f, false, false}); }
+    void AddSolid(RectF dst, Color color) {
+        _commands.push_back({nullptr, {}, dst, color, 0.0f, false, false});
+    }
     void AddTexture(const Texture& t, RectF dst, Color tint = Color::White()) {
         _commands.push_back(
             {&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f, false, false});

@@ -18,8 +18,10 @@ namespace {
 // Every effect on the object and below it, without collecting them first (no allocation).
 template <typename F> void ForEffectsBelow(const SceneObject& object, F& f) {
     for (const auto& c : object.Components())
-        if (auto* e = dynamic_cast<ParticleEffect*>(c.get())) f(*e);
-    for (const auto& child : object.Children()) ForEffectsBelow(*child, f);
+        if (auto* e = dynamic_cast<ParticleEffect*>(c.get()))
+            f(*e);
+    for (const auto& child : object.Children())
+        ForEffectsBelow(*child, f);
 }
 
 } // namespace
@@ -34,7 +36,8 @@ template <typename F> void ParticleEffect::ForEffects(bool withChildren, F&& f) 
 void ParticleEffect::Play(bool withChildren) {
     ForEffects(withChildren, [](ParticleEffect& e) {
         e._autoPlayDue = false;
-        if (e._playing) return;
+        if (e._playing)
+            return;
         e._playing = true;
         e._cycleTime = 0;
         e._emissionDebt = 0;
@@ -46,7 +49,8 @@ void ParticleEffect::Stop(bool clear, bool withChildren) {
     ForEffects(withChildren, [clear](ParticleEffect& e) {
         e._playing = false;
         e._autoPlayDue = false;
-        if (clear) e._particles.clear();
+        if (clear)
+            e._particles.clear();
     });
 }
 
@@ -55,8 +59,10 @@ void ParticleEffect::Clear(bool withChildren) {
 }
 
 bool ParticleEffect::IsAlive(bool withChildren) const {
-    if (_playing || !_particles.empty()) return true;
-    if (!withChildren) return false;
+    if (_playing || !_particles.empty())
+        return true;
+    if (!withChildren)
+        return false;
     bool alive = false;
     auto check = [&alive](const ParticleEffect& e) {
         alive = alive || e._playing || !e._particles.empty();
@@ -66,8 +72,10 @@ bool ParticleEffect::IsAlive(bool withChildren) const {
 }
 
 void ParticleEffect::Emit(int count) {
-    if (count <= 0) return;
-    if (_particles.capacity() < maxParticles) _particles.reserve(maxParticles);
+    if (count <= 0)
+        return;
+    if (_particles.capacity() < maxParticles)
+        _particles.reserve(maxParticles);
     constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
     for (int i = 0; i < count && _particles.size() < maxParticles; ++i) {
         Particle p;
@@ -84,14 +92,16 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Simulate(float seconds) {
-    if (seconds <= 0) return;
+    if (seconds <= 0)
+        return;
     for (auto& p : _particles) {
         p.age += seconds;
         p.velocity.y -= gravity * seconds;
         p.position += p.velocity * seconds;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!_playing) return;
+    if (!_playing)
+        return;
     _emissionDebt += emissionRate * seconds;
     const int due = static_cast<int>(_emissionDebt);
     _emissionDebt -= static_cast<float>(due);
@@ -107,7 +117,9 @@ void ParticleEffect::Simulate(float seconds) {
     }
 }
 
-void ParticleEffect::OnEnable() { _autoPlayDue = true; }
+void ParticleEffect::OnEnable() {
+    _autoPlayDue = true;
+}
 
 void ParticleEffect::OnDisable() {
     _autoPlayDue = false;
@@ -118,7 +130,8 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::Update() {
     if (_autoPlayDue) {
         _autoPlayDue = false;
-        if (playOnEnable) Play(false);
+        if (playOnEnable)
+            Play(false);
     }
     Simulate(Time::DeltaTime());
 }

@@ -14,8 +14,8 @@ bool PresentGate::Same(const Seen& seen, const DrawCommand& c) {
 
 bool PresentGate::ShouldDraw(const DrawList& frame) {
     const auto& commands = frame.Commands();
-    bool changed = _invalid || !(frame.clearColor == _clearColor) ||
-                   commands.size() != _shown.size();
+    bool changed =
+        _invalid || !(frame.clearColor == _clearColor) || commands.size() != _shown.size();
     for (std::size_t i = 0; !changed && i < commands.size(); ++i)
         changed = !Same(_shown[i], commands[i]);
     if (changed)
@@ -26,7 +26,8 @@ bool PresentGate::ShouldDraw(const DrawList& frame) {
 void PresentGate::Remember(const DrawList& frame) {
     _shown.clear();
     for (const auto& c : frame.Commands())
-        _shown.push_back({c, c.texture ? c.texture->Id() : 0, c.texture ? c.texture->Version() : 0});
+        _shown.push_back(
+            {c, c.texture ? c.texture->Id() : 0, c.texture ? c.texture->Version() : 0});
     _clearColor = frame.clearColor;
     _invalid = false;
 }

@@ -27,10 +27,10 @@ public:
     }
 
     TexturePtr texture;
-    RectF rect;                  // texture pixels
+    RectF rect; // texture pixels
     float pixelsPerUnit = 100.0f;
     SpriteBorder border;
-    Vector2 pivot{0.5f, 0.5f};   // fraction of the rect
+    Vector2 pivot{0.5f, 0.5f}; // fraction of the rect
     std::string name;
 
     // Size in world units.

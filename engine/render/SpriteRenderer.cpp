@@ -6,12 +6,14 @@
 namespace Engine {
 
 Vector2 SpriteRenderer::DrawnSize() const {
-    if (size) return *size;
+    if (size)
+        return *size;
     return sprite ? sprite->Size() : Vector2{};
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {
-    if (!sprite) return;
+    if (!sprite)
+        return;
     const Vector2 drawn = DrawnSize();
     const LocalRect rect{-sprite->pivot.x * drawn.x, -sprite->pivot.y * drawn.y, drawn.x, drawn.y};
     if (drawMode == SpriteDrawMode::Sliced)

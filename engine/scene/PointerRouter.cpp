@@ -18,7 +18,8 @@ namespace {
 
 bool HasTargets(const SceneObject& object) {
     for (const auto& c : object.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<PointerTarget*>(c.get())) return true;
+        if (c->IsActiveAndEnabled() && dynamic_cast<PointerTarget*>(c.get()))
+            return true;
     return false;
 }
 
@@ -29,7 +30,8 @@ template <typename F> void PointerRouter::ForTargets(SceneObject& object, F&& ea
     object.GetComponents<PointerTarget>(_targets);
     for (std::size_t i = 0; i < _targets.size(); ++i) {
         PointerTarget* t = _targets[i];
-        if (!t->IsActiveAndEnabled()) continue;
+        if (!t->IsActiveAndEnabled())
+            continue;
         try {
             each(*t);
         } catch (const std::exception& e) {
@@ -38,21 +40,28 @@ template <typename F> void PointerRouter::ForTargets(SceneObject& object, F&& ea
     }
 }
 
-SceneObject* PointerRouter::HandlerAt(SceneTree& scene, ScenePainter& painter, Vector2 screenPoint) {
+SceneObject* PointerRouter::HandlerAt(SceneTree& scene, ScenePainter& painter,
+                                      Vector2 screenPoint) {
     const Vector2 screen = scene.GetBackend().ScreenSize();
     const Vector2 point{screenPoint.x, screen.y - screenPoint.y}; // window pixels
     Graphic* top = nullptr;
     painter.Visit(scene, [&](Component& c, const Affine& toWindow) {
-        if (c.GetDrawRole() != DrawRole::Graphic) return;
+        if (c.GetDrawRole() != DrawRole::Graphic)
+            return;
         auto& graphic = static_cast<Graphic&>(c);
-        if (!graphic.raycastTarget) return;
+        if (!graphic.raycastTarget)
+            return;
         const Rect* rect = graphic.GetRect();
-        if (!rect) return;
-        if (DrawContext::Bounds(toWindow, rect->Local()).Contains(point.x, point.y)) top = &graphic;
+        if (!rect)
+            return;
+        if (DrawContext::Bounds(toWindow, rect->Local()).Contains(point.x, point.y))
+            top = &graphic;
     });
-    if (!top) return nullptr;
+    if (!top)
+        return nullptr;
     for (SceneObject* o = &top->Object(); o; o = o->Parent())
-        if (HasTargets(*o)) return o;
+        if (HasTargets(*o))
+            return o;
     return nullptr;
 }
 
@@ -61,26 +70,32 @@ void PointerRouter::Press(SceneTree& scene, ScenePainter& painter, const Pointer
     SceneObject* handler = HandlerAt(scene, painter, event.screenPosition);
     _pressed = handler;
     _fingerId = event.fingerId;
-    if (handler) ForTargets(*handler, [&](PointerTarget& t) { t.OnPointerDown(event); });
+    if (handler)
+        ForTargets(*handler, [&](PointerTarget& t) { t.OnPointerDown(event); });
 }
 
 void PointerRouter::Process(SceneTree& scene, ScenePainter& painter) {
-    if (Input::TouchCount() == 0) return;
+    if (Input::TouchCount() == 0)
+        return;
     const Touch touch = Input::GetTouch(0);
     const PointerEvent event{touch.position, touch.fingerId};
     if (touch.phase == TouchPhase::Began) {
         Press(scene, painter, event);
         return;
     }
-    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) return;
+    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+        return;
     // A touch that began and ended between two frames is a press and a release at once.
-    if (touch.fingerId != _fingerId) Press(scene, painter, event);
+    if (touch.fingerId != _fingerId)
+        Press(scene, painter, event);
     SceneObject* pressed = _pressed.Get();
     _pressed = nullptr;
     _fingerId = -1;
-    if (!pressed) return;
+    if (!pressed)
+        return;
     ForTargets(*pressed, [&](PointerTarget& t) { t.OnPointerUp(event); });
-    if (touch.phase == TouchPhase::Canceled) return;
+    if (touch.phase == TouchPhase::Canceled)
+        return;
     Canvas::UpdateAll(scene);
     if (HandlerAt(scene, painter, touch.position) == pressed)
         ForTargets(*pressed, [&](PointerTarget& t) { t.OnClick(event); });

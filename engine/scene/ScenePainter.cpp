@@ -34,11 +34,13 @@ void ScenePainter::Collect(SceneTree& scene) {
 
 void ScenePainter::CollectFrom(SceneObject& object, const Affine& toWindow, bool insideCanvas) {
     for (const auto& c : object.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
         const DrawRole role = c->GetDrawRole();
         if (role == DrawRole::Canvas || (role == DrawRole::Renderer && !insideCanvas)) {
             _items.push_back({SortingOrderOf(*c), _sequence++, c.get(), toWindow});
-            if (role == DrawRole::Canvas) insideCanvas = true;
+            if (role == DrawRole::Canvas)
+                insideCanvas = true;
         }
     }
     ForChildren(object, [&](SceneObject& child) {

@@ -68,7 +68,8 @@ template <typename F> void ScenePainter::ForChildren(SceneObject& object, F&& ea
     for (std::size_t i = 1; i < count && inOrder; ++i)
         inOrder = children[i]->localPosition.z <= children[i - 1]->localPosition.z;
     if (inOrder) {
-        for (std::size_t i = 0; i < count; ++i) each(*children[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            each(*children[i]);
         return;
     }
     const std::size_t base = _childOrder.size();
@@ -79,21 +80,26 @@ template <typename F> void ScenePainter::ForChildren(SceneObject& object, F&& ea
                   return a.depth > b.depth || (a.depth == b.depth && a.index < b.index);
               });
     // Deeper levels push their own ranges past ours and pop them again: index, don't iterate.
-    for (std::size_t k = base; k < base + count; ++k) each(*children[_childOrder[k].index]);
+    for (std::size_t k = base; k < base + count; ++k)
+        each(*children[_childOrder[k].index]);
     _childOrder.resize(base);
 }
 
 template <typename F>
 void ScenePainter::WalkCanvas(SceneObject& object, const Affine& toWindow, F& visit) {
     for (const auto& c : object.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
         const DrawRole role = c->GetDrawRole();
-        if (role == DrawRole::Graphic || role == DrawRole::Renderer) visit(*c, toWindow);
+        if (role == DrawRole::Graphic || role == DrawRole::Renderer)
+            visit(*c, toWindow);
     }
     ForChildren(object, [&](SceneObject& child) {
-        if (!child.ActiveInHierarchy()) return;
+        if (!child.ActiveInHierarchy())
+            return;
         for (const auto& c : child.Components())
-            if (c->GetDrawRole() == DrawRole::Canvas && c->IsActiveAndEnabled()) return;
+            if (c->GetDrawRole() == DrawRole::Canvas && c->IsActiveAndEnabled())
+                return;
         WalkCanvas(child, toWindow * child.LocalMatrix(), visit);
     });
 }

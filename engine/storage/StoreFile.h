@@ -24,10 +24,10 @@ public:
     static constexpr std::string_view FallbackSuffix = ".fallback";
 
     struct Outcome {
-        std::optional<std::string> text;  // the accepted text; none: the store starts empty
-        std::filesystem::path writePath;  // where the store writes from now on; empty: nowhere
-        std::string error;                // why the file was not used; empty when it was or
-                                          // when there was none
+        std::optional<std::string> text; // the accepted text; none: the store starts empty
+        std::filesystem::path writePath; // where the store writes from now on; empty: nowhere
+        std::string error;               // why the file was not used; empty when it was or
+                                         // when there was none
     };
     // The reason a text is refused, or nullopt when the store takes it.
     using Check = std::function<std::optional<std::string>(const std::string& text)>;
@@ -35,8 +35,8 @@ public:
     StoreFile() = delete;
 
     // `what` names the store in the log ("saved game", "preference file").
-    static Outcome Read(const std::filesystem::path& file, std::size_t maxBytes,
-                        const Check& check, std::string_view what);
+    static Outcome Read(const std::filesystem::path& file, std::size_t maxBytes, const Check& check,
+                        std::string_view what);
 
     static std::filesystem::path CorruptCopy(const std::filesystem::path& file, int number);
     static std::filesystem::path Fallback(const std::filesystem::path& file);

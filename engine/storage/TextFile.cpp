@@ -192,8 +192,7 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) {
             ++removed;
-            Log::Info("ℹ Removed {0}, left by a save that was interrupted",
-                      it->path().string());
+            Log::Info("ℹ Removed {0}, left by a save that was interrupted", it->path().string());
         }
     }
     return removed;

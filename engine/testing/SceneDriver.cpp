@@ -23,16 +23,17 @@ std::filesystem::path MakeTemporaryFolder() {
         auto candidate = base / ("stackfall-driver-" + std::to_string(::getpid()) + "-" +
                                  std::to_string(counter++));
         std::error_code error;
-        if (std::filesystem::create_directory(candidate, error)) return candidate;
-        if (error) throw std::filesystem::filesystem_error("SceneDriver data folder", candidate, error);
+        if (std::filesystem::create_directory(candidate, error))
+            return candidate;
+        if (error)
+            throw std::filesystem::filesystem_error("SceneDriver data folder", candidate, error);
     }
 }
 
 } // namespace
 
 SceneDriver::SceneDriver(BuildFunction build, SceneDriverOptions options)
-    : _build(std::move(build)), _options(std::move(options)),
-      _reachability(_options.reachability) {
+    : _build(std::move(build)), _options(std::move(options)), _reachability(_options.reachability) {
     Log::ClearCaptured();
     if (_options.dataFolder.empty()) {
         _dataFolder = MakeTemporaryFolder();
@@ -71,7 +72,8 @@ void SceneDriver::StartProgram() {
     _backend = std::make_unique<HeadlessBackend>(headless);
     _scene = std::make_unique<Scene>(*_backend);
     _scene->Build([this] {
-        if (_build) _build(*_scene);
+        if (_build)
+            _build(*_scene);
     });
 }
 
@@ -81,7 +83,8 @@ void SceneDriver::EndProgram() {
 }
 
 void SceneDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _scene->Frame();
+    for (int i = 0; i < frames; ++i)
+        _scene->Frame();
 }
 
 void SceneDriver::StepSeconds(double seconds) {
@@ -92,14 +95,19 @@ void SceneDriver::StepSeconds(double seconds) {
 bool SceneDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         Step();
-        if (condition()) return true;
+        if (condition())
+            return true;
     }
     return false;
 }
 
-void SceneDriver::PressKey(Key key) { _backend->PressKey(key); }
+void SceneDriver::PressKey(Key key) {
+    _backend->PressKey(key);
+}
 
-void SceneDriver::ReleaseKey(Key key) { _backend->ReleaseKey(key); }
+void SceneDriver::ReleaseKey(Key key) {
+    _backend->ReleaseKey(key);
+}
 
 void SceneDriver::TapKey(Key key) {
     PressKey(key);
@@ -114,7 +122,8 @@ SceneObject* SceneDriver::Find(std::string_view name, bool includeInactive) {
 
 std::optional<Vector2> SceneDriver::ScreenCentreOf(std::string_view objectName) {
     SceneObject* object = Find(objectName);
-    if (!object) return std::nullopt;
+    if (!object)
+        return std::nullopt;
     Ui::Canvas::UpdateAll(*_scene);
     if (auto* rect = object->GetComponent<Ui::Rect>()) {
         const RectF r = rect->ScreenRect();
@@ -159,13 +168,20 @@ void SceneDriver::SendAndStep(AppEvent event) {
     Step();
 }
 
-void SceneDriver::Pause() { SendAndStep(AppEvent::Pause); }
-void SceneDriver::Resume() { SendAndStep(AppEvent::Resume); }
-void SceneDriver::Quit() { SendAndStep(AppEvent::Quit); }
+void SceneDriver::Pause() {
+    SendAndStep(AppEvent::Pause);
+}
+void SceneDriver::Resume() {
+    SendAndStep(AppEvent::Resume);
+}
+void SceneDriver::Quit() {
+    SendAndStep(AppEvent::Quit);
+}
 
 void SceneDriver::Restart(RestartKind kind) {
     if (kind == RestartKind::AfterQuit) {
-        if (!_scene->QuitRequested()) Quit();
+        if (!_scene->QuitRequested())
+            Quit();
         Storage::Preferences::Flush();
     }
     EndProgram();

@@ -13,10 +13,10 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 #include <cstdint>
 #include <filesystem>

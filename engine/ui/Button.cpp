@@ -4,7 +4,8 @@
 namespace Engine::Ui {
 
 void Button::OnClick(const PointerEvent&) {
-    if (interactable && IsActiveAndEnabled()) onClick.Raise();
+    if (interactable && IsActiveAndEnabled())
+        onClick.Raise();
 }
 
 } // namespace Engine::Ui

@@ -15,12 +15,14 @@ namespace {
 // The area a canvas fits into: the window, or the device's safe area on it (the whole window
 // when the two do not meet).
 RectF FitArea(CanvasScaling scaling, Vector2 screen) {
-    if (scaling != CanvasScaling::FitSafeArea) return {0, 0, screen.x, screen.y};
+    if (scaling != CanvasScaling::FitSafeArea)
+        return {0, 0, screen.x, screen.y};
     const RectF safe = Device::SafeArea();
     const float left = std::max(safe.x, 0.0f), bottom = std::max(safe.y, 0.0f);
     const float right = std::min(safe.x + safe.w, screen.x);
     const float top = std::min(safe.y + safe.h, screen.y);
-    if (right - left < 1 || top - bottom < 1) return {0, 0, screen.x, screen.y};
+    if (right - left < 1 || top - bottom < 1)
+        return {0, 0, screen.x, screen.y};
     return {left, bottom, right - left, top - bottom};
 }
 
@@ -28,26 +30,34 @@ RectF FitArea(CanvasScaling scaling, Vector2 screen) {
 
 void Canvas::Awake() {
     _rect = Object().GetComponent<Rect>();
-    if (!_rect) _rect = &Object().AddComponent<Rect>();
+    if (!_rect)
+        _rect = &Object().AddComponent<Rect>();
 }
 
-void Canvas::OnEnable() { GetScene().ListOf(typeid(Canvas)).push_back(this); }
+void Canvas::OnEnable() {
+    GetScene().ListOf(typeid(Canvas)).push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(GetScene().ListOf(typeid(Canvas)), this); }
+void Canvas::OnDisable() {
+    std::erase(GetScene().ListOf(typeid(Canvas)), this);
+}
 
 Rect& Canvas::GetRect() {
-    if (!_rect) Awake();
+    if (!_rect)
+        Awake();
     return *_rect;
 }
 
 bool Canvas::IsRootCanvas() const {
     for (const SceneObject* o = Object().Parent(); o; o = o->Parent())
-        if (o->GetComponent<Canvas>()) return false;
+        if (o->GetComponent<Canvas>())
+            return false;
     return true;
 }
 
 float Canvas::ScaleFactor() const {
-    if (scaling == CanvasScaling::ScreenPixels) return 1;
+    if (scaling == CanvasScaling::ScreenPixels)
+        return 1;
     const RectF safe = FitArea(scaling, GetScene().GetBackend().ScreenSize());
     return std::min(safe.w / ReferenceSize.x, safe.h / ReferenceSize.y);
 }
@@ -77,11 +87,13 @@ void Canvas::Place() {
 
 void Canvas::EnabledCanvases(SceneTree& scene, std::vector<Canvas*>& out) {
     out.clear();
-    for (auto* c : scene.ListOf(typeid(Canvas))) out.push_back(static_cast<Canvas*>(c));
+    for (auto* c : scene.ListOf(typeid(Canvas)))
+        out.push_back(static_cast<Canvas*>(c));
 }
 
 void Canvas::UpdateAll() {
-    if (SceneTree* scene = SceneTree::Current()) UpdateAll(*scene);
+    if (SceneTree* scene = SceneTree::Current())
+        UpdateAll(*scene);
 }
 
 void Canvas::UpdateAll(SceneTree& scene) {
@@ -89,12 +101,14 @@ void Canvas::UpdateAll(SceneTree& scene) {
     // steady frames do not allocate.
     static std::vector<std::vector<Canvas*>> lists;
     static std::size_t depth = 0;
-    if (depth == lists.size()) lists.emplace_back();
+    if (depth == lists.size())
+        lists.emplace_back();
     const std::size_t mine = depth++;
     EnabledCanvases(scene, lists[mine]);
     for (std::size_t i = 0; i < lists[mine].size(); ++i) {
         Canvas* c = lists[mine][i];
-        if (!c->IsRootCanvas()) continue;
+        if (!c->IsRootCanvas())
+            continue;
         c->Place();
         Layout::RebuildNow(c->GetRect());
     }

@@ -6,6 +6,8 @@
 
 namespace Engine::Ui {
 
-Rect* Graphic::GetRect() const { return Rect::Of(Object()); }
+Rect* Graphic::GetRect() const {
+    return Rect::Of(Object());
+}
 
 } // namespace Engine::Ui

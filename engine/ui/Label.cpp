@@ -8,7 +8,8 @@ namespace Engine::Ui {
 
 void Label::Draw(DrawContext& context) {
     const Rect* rect = GetRect();
-    if (!rect || text.empty()) return;
+    if (!rect || text.empty())
+        return;
     TextStyle style;
     style.fontSize = static_cast<float>(fontSize);
     style.alignment = alignment;

@@ -19,20 +19,24 @@ LayoutGroup* GroupOf(const Rect& rect) {
 
 void Fit(Rect& rect) {
     rect.ForEachChildRect([](Rect& child) { Fit(child); });
-    if (auto* group = GroupOf(rect); group && group->fitToContent) group->FitToContent(rect);
+    if (auto* group = GroupOf(rect); group && group->fitToContent)
+        group->FitToContent(rect);
 }
 
 void Arrange(Rect& rect, std::vector<Rect*>& resized) {
     rect.ApplyPlacement();
-    if (auto* group = GroupOf(rect)) group->Arrange(rect);
-    if (rect.NoteSize()) resized.push_back(&rect);
+    if (auto* group = GroupOf(rect))
+        group->Arrange(rect);
+    if (rect.NoteSize())
+        resized.push_back(&rect);
     rect.ForEachChildRect([&](Rect& child) { Arrange(child, resized); });
 }
 
 } // namespace
 
 void Layout::RebuildNow(Rect& rect) {
-    if (!rect.Object().ActiveInHierarchy()) return;
+    if (!rect.Object().ActiveInHierarchy())
+        return;
     Fit(rect);
     std::vector<Rect*> resized; // stays empty (no allocation) while nothing changes size
     Arrange(rect, resized);
@@ -40,7 +44,8 @@ void Layout::RebuildNow(Rect& rect) {
         const auto& components = r->Object().Components();
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component& c = *components[i];
-            if (!c.IsActiveAndEnabled()) continue;
+            if (!c.IsActiveAndEnabled())
+                continue;
             try {
                 c.OnRectSizeChanged();
             } catch (const std::exception& e) {

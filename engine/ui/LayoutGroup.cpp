@@ -73,8 +73,10 @@ void LayoutGroup::Arrange(Rect& own) {
     own.ForEachChildRect([&](Rect& child) {
         float w = child.Width();
         float h = child.Height();
-        if (_vertical && controlChildWidth) w = innerW;
-        if (!_vertical && controlChildHeight) h = innerH;
+        if (_vertical && controlChildWidth)
+            w = innerW;
+        if (!_vertical && controlChildHeight)
+            h = innerH;
         // Anchored to the group's top-left corner, so the position is plain distances.
         child.anchorMin = child.anchorMax = {0, 1};
         child.sizeDelta = {w, h};

@@ -1,8 +1,8 @@
 // Ui::Rect geometry: sizes from anchors, placement from pivot, conversions to the screen.
 #include "engine/ui/Rect.h"
 
-#include "engine/core/SceneTree.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -74,7 +74,8 @@ LocalRect Rect::Local() const {
 }
 
 void Rect::ApplyPlacement() {
-    if (_placedByCanvas) return;
+    if (_placedByCanvas)
+        return;
     const Rect* parent = ParentRect();
     if (!parent) {
         Object().localPosition.x = anchoredPosition.x;
@@ -130,7 +131,8 @@ bool Rect::ScreenPointToLocalPoint(const Rect& rect, Vector2 screenPoint, const 
                                    Vector2& local) {
     const CameraView view = camera ? camera->View() : Camera::ViewOf(rect.GetScene());
     const Affine m = rect.Object().WorldMatrix();
-    if (m.Determinant() == 0) return false;
+    if (m.Determinant() == 0)
+        return false;
     const Vector3 world = view.ScreenToWorldPoint(screenPoint);
     const Vector3 p = m.Inverse().Apply(world);
     local = {p.x, p.y};

@@ -69,8 +69,8 @@ public:
     RectF WindowRect() const;
     // A screen point (origin bottom-left) in this rectangle's local units from its pivot.
     // False when the rectangle is collapsed (a scale of 0) and nothing can be recovered.
-    static bool ScreenPointToLocalPoint(const Rect& rect, Vector2 screenPoint,
-                                        const Camera* camera, Vector2& local);
+    static bool ScreenPointToLocalPoint(const Rect& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& local);
 
     // Layout: moves the object so that its pivot sits where the fields say. A canvas places
     // its own rectangle instead.
@@ -88,8 +88,10 @@ private:
 
 template <typename F> void Rect::ForEachChildRect(F&& each) const {
     for (const auto& child : Object().Children()) {
-        if (!child->ActiveInHierarchy()) continue;
-        if (auto* r = child->Tagged(ComponentTag::UiRect)) each(static_cast<Rect&>(*r));
+        if (!child->ActiveInHierarchy())
+            continue;
+        if (auto* r = child->Tagged(ComponentTag::UiRect))
+            each(static_cast<Rect&>(*r));
     }
 }
 

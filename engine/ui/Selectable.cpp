@@ -6,22 +6,29 @@
 namespace Engine::Ui {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = Object().GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = Object().GetComponent<Graphic>();
 }
 
 void Selectable::LateUpdate() {
     Graphic* graphic = targetGraphic.Get();
-    if (!graphic) return;
+    if (!graphic)
+        return;
     graphic->SetTint(!interactable ? disabledTint : _pressed ? pressedTint : normalTint);
 }
 
 void Selectable::OnDisable() {
     _pressed = false;
-    if (Graphic* graphic = targetGraphic.Get()) graphic->SetTint(normalTint);
+    if (Graphic* graphic = targetGraphic.Get())
+        graphic->SetTint(normalTint);
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) { _pressed = interactable; }
+void Selectable::OnPointerDown(const PointerEvent&) {
+    _pressed = interactable;
+}
 
-void Selectable::OnPointerUp(const PointerEvent&) { _pressed = false; }
+void Selectable::OnPointerUp(const PointerEvent&) {
+    _pressed = false;
+}
 
 } // namespace Engine::Ui

@@ -12,12 +12,15 @@ void ToggleGroup::Register(Toggle& toggle) {
         _toggles.push_back(&toggle);
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { std::erase(_toggles, &toggle); }
+void ToggleGroup::Unregister(Toggle& toggle) {
+    std::erase(_toggles, &toggle);
+}
 
 void ToggleGroup::TurnOthersOff(Toggle& toggle) {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
         Toggle* other = _toggles[i];
-        if (other == &toggle || !other->IsOn()) continue;
+        if (other == &toggle || !other->IsOn())
+            continue;
         other->_isOn = false;
         other->ShowGraphic();
         other->onValueChanged.Raise(false);
@@ -25,27 +28,37 @@ void ToggleGroup::TurnOthersOff(Toggle& toggle) {
 }
 
 bool ToggleGroup::MayTurnOff(const Toggle& toggle) const {
-    if (allowSwitchOff) return true;
+    if (allowSwitchOff)
+        return true;
     return std::any_of(_toggles.begin(), _toggles.end(),
                        [&](const Toggle* t) { return t != &toggle && t->IsOn(); });
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (auto* t : _toggles)
-        if (t->IsOn()) return t;
+        if (t->IsOn())
+            return t;
     return nullptr;
 }
 
 void ToggleGroup::EnsureValidState() {
-    if (!allowSwitchOff && !AnyTogglesOn() && !_toggles.empty()) _toggles.front()->SetIsOn(true);
+    if (!allowSwitchOff && !AnyTogglesOn() && !_toggles.empty())
+        _toggles.front()->SetIsOn(true);
     // More than one on (set before joining): keep the first.
-    if (Toggle* first = ActiveToggle()) TurnOthersOff(*first);
+    if (Toggle* first = ActiveToggle())
+        TurnOthersOff(*first);
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
-void ToggleGroup::OnDestroy() { _toggles.clear(); }
+void ToggleGroup::OnDestroy() {
+    _toggles.clear();
+}
 
 } // namespace Engine::Ui

@@ -47,8 +47,8 @@ void CreateSprites(GameContent& c) {
         c.blocks[i] = BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
     c.shadow = BlockArt::Shadow();
     for (std::size_t i = 0; i < c.patternBlocks.size(); ++i)
-        c.patternBlocks[i] = BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i),
-                                                    PatternBlockNames[i]);
+        c.patternBlocks[i] =
+            BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i), PatternBlockNames[i]);
     c.contrastShadow = BlockArt::ContrastShadow();
     c.heartFull = HudArt::HeartFull();
     c.heartEmpty = HudArt::HeartEmpty();

@@ -77,12 +77,18 @@ const std::map<char32_t, StrokeFont::Glyph>& Glyphs() {
 // The capital under an acute accent, or 0.
 char32_t AccentedCapital(char32_t c) {
     switch (c) {
-    case U'Á': return 'A';
-    case U'É': return 'E';
-    case U'Í': return 'I';
-    case U'Ó': return 'O';
-    case U'Ú': return 'U';
-    default: return 0;
+    case U'Á':
+        return 'A';
+    case U'É':
+        return 'E';
+    case U'Í':
+        return 'I';
+    case U'Ó':
+        return 'O';
+    case U'Ú':
+        return 'U';
+    default:
+        return 0;
     }
 }
 

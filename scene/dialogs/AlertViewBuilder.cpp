@@ -7,8 +7,8 @@
 #include "Script/View/ImageView.h"
 #include "scene/dialogs/DialogPanel.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -15,8 +15,8 @@ View::NewBestLine& NewBestLineBuilder::Build(View::AlertView& alertView, const D
     View::NewBestLine* built = nullptr;
     alertView.Object().GetScene().Build([&] {
         Engine::Ui::WidgetBuilder widget(alertView.Object(), "NewBestLine");
-        widget.Place({0, 1}, {1, 1}, {0.5f, 0},
-                     {0, -DialogPanel::TitleBandHeight + BottomGap}, {-80, Height});
+        widget.Place({0, 1}, {1, 1}, {0.5f, 0}, {0, -DialogPanel::TitleBandHeight + BottomGap},
+                     {-80, Height});
         DialogPanel::AddLabel(widget.Object(), art, View::ThemeColorName::GameLabelTextColor,
                               FontSize, Model::TextID::NewBest);
         built = &widget.Object().AddComponent<View::NewBestLine>();

@@ -52,7 +52,8 @@ Engine::ObjectTemplate BoardArea::BlockTemplate() {
 BoardArea BoardArea::Build(const PlayWidgets& widgets, SceneObject& parent) {
     const auto& content = widgets.Content();
     BoardArea area;
-    auto& frame = WidgetBuilder(parent, "BoardFrame").Centred({}, {FrameWidth, FrameHeight}).Object();
+    auto& frame =
+        WidgetBuilder(parent, "BoardFrame").Centred({}, {FrameWidth, FrameHeight}).Object();
     widgets.ThemedPanel(frame, ThemeColorName::BoardBorderColor, ThemeColorName::BoardBorderColor);
 
     WidgetBuilder background(frame, "BoardBackground");

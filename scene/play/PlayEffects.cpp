@@ -3,10 +3,10 @@
 
 #include "Script/GameEffectsManager.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "scene/content/GameContent.h"
 #include "scene/play/ParticleLook.h"

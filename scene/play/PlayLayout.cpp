@@ -54,11 +54,11 @@ Design Portrait() {
             .frame = {Margin, frameBottom, FrameW, FrameH},
             .panel = {panelX, frameBottom + FrameH - SidePanel::Height, SidePanel::Width,
                       SidePanel::Height},
-            .buttons = {RectF{Margin, row - MoveSize / 2, MoveSize, MoveSize},
-                        RectF{Margin + slot, row - MoveSize / 2, MoveSize, MoveSize},
-                        RectF{Margin + 2 * slot, row - MoveSize / 2, MoveSize, MoveSize},
-                        RectF{width - Margin - RotateSize, row - RotateSize / 2, RotateSize,
-                              RotateSize}}};
+            .buttons = {
+                RectF{Margin, row - MoveSize / 2, MoveSize, MoveSize},
+                RectF{Margin + slot, row - MoveSize / 2, MoveSize, MoveSize},
+                RectF{Margin + 2 * slot, row - MoveSize / 2, MoveSize, MoveSize},
+                RectF{width - Margin - RotateSize, row - RotateSize / 2, RotateSize, RotateSize}}};
 }
 
 // Landscape: a column of the move buttons (left and right over down), the board and its panel
@@ -72,17 +72,17 @@ Design Landscape() {
     constexpr float barMiddle = Margin + FrameH + barGap + PauseSize / 2;
     constexpr float height = barMiddle + PauseSize / 2 + Margin;
     constexpr float upper = Margin + MoveSize + MoveGap;
-    return {.size = {width, height},
-            .hearts = {middleX, barMiddle - HeartH / 2, HeartsW, HeartH},
-            .pause = {middleX + middleW - PauseSize, barMiddle - PauseSize / 2, PauseSize,
-                      PauseSize},
-            .frame = {middleX, Margin, FrameW, FrameH},
-            .panel = {middleX + FrameW + PanelGap, Margin + FrameH - SidePanel::Height,
-                      SidePanel::Width, SidePanel::Height},
-            .buttons = {RectF{Margin, upper, MoveSize, MoveSize},
-                        RectF{Margin + (cluster - MoveSize) / 2, Margin, MoveSize, MoveSize},
-                        RectF{Margin + MoveSize + MoveGap, upper, MoveSize, MoveSize},
-                        RectF{width - Margin - RotateSize, Margin, RotateSize, RotateSize}}};
+    return {
+        .size = {width, height},
+        .hearts = {middleX, barMiddle - HeartH / 2, HeartsW, HeartH},
+        .pause = {middleX + middleW - PauseSize, barMiddle - PauseSize / 2, PauseSize, PauseSize},
+        .frame = {middleX, Margin, FrameW, FrameH},
+        .panel = {middleX + FrameW + PanelGap, Margin + FrameH - SidePanel::Height,
+                  SidePanel::Width, SidePanel::Height},
+        .buttons = {RectF{Margin, upper, MoveSize, MoveSize},
+                    RectF{Margin + (cluster - MoveSize) / 2, Margin, MoveSize, MoveSize},
+                    RectF{Margin + MoveSize + MoveGap, upper, MoveSize, MoveSize},
+                    RectF{width - Margin - RotateSize, Margin, RotateSize, RotateSize}}};
 }
 
 float FitScale(Vector2 box, const RectF& area) {
@@ -145,8 +145,7 @@ PlayLayout PlayLayout::Compute(Vector2 screen, RectF safeArea, Vector2 pictureSi
     }
     const float border = BoardArea::BoardBorder * s;
     const RectF& frame = layout.boardFrame;
-    layout.board = {frame.x + border, frame.y + border, frame.w - 2 * border,
-                    frame.h - 2 * border};
+    layout.board = {frame.x + border, frame.y + border, frame.w - 2 * border, frame.h - 2 * border};
     layout.celebrationPoint = {frame.x + frame.w / 2, frame.y + frame.h * CelebrationHeight};
 
     layout.dialogScale = FitScale(ReferenceSize, safe);
@@ -165,8 +164,10 @@ PlayLayout::CelebrationSpot PlayLayout::CelebrationHome() const {
 
 PlayLayout::CelebrationSpot PlayLayout::CelebrationClearOf(const RectF& dialog) const {
     const RectF& safe = safeArea;
-    const float left = std::max(dialog.x, safe.x), right = std::min(dialog.x + dialog.w, safe.x + safe.w);
-    const float bottom = std::max(dialog.y, safe.y), top = std::min(dialog.y + dialog.h, safe.y + safe.h);
+    const float left = std::max(dialog.x, safe.x),
+                right = std::min(dialog.x + dialog.w, safe.x + safe.w);
+    const float bottom = std::max(dialog.y, safe.y),
+                top = std::min(dialog.y + dialog.h, safe.y + safe.h);
     const RectF bands[] = {
         {safe.x, top, safe.w, safe.y + safe.h - top},     // above
         {safe.x, safe.y, safe.w, bottom - safe.y},        // below

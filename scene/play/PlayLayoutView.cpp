@@ -3,10 +3,10 @@
 
 #include "Script/View/BoardView.h"
 #include "engine/core/Backend.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 

@@ -1,9 +1,9 @@
 // PlayWorld: camera and background.
 #include "scene/play/PlayWorld.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "scene/content/GameContent.h"
 #include "scene/play/PlayDrawOrder.h"
 

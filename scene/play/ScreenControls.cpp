@@ -42,10 +42,9 @@ ScreenControls ScreenControls::Build(const PlayWidgets& widgets, SceneObject& pa
         const ButtonLook& look = looks[i];
         auto& object =
             WidgetBuilder(parent, look.name).Centred({}, {look.size, look.size}).Object();
-        widgets.RoundButtonLook(object, widgets.Content().*look.icon,
-                                ThemeColorName::PanelBackgroundColor,
-                                ThemeColorName::ScreenButtonBorderColor,
-                                ThemeColorName::ScreenButtonColor);
+        widgets.RoundButtonLook(
+            object, widgets.Content().*look.icon, ThemeColorName::PanelBackgroundColor,
+            ThemeColorName::ScreenButtonBorderColor, ThemeColorName::ScreenButtonColor);
         auto& button = object.AddComponent<Shared::PushButton>();
         auto call = [controller = &controller, handler = look.handler] {
             (controller->*handler)();

@@ -147,15 +147,31 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEit
         std::array<const char*, 4> texts;
     };
     const Case cases[] = {
-        {"ads_card_rewarded_portrait.png", {1080, 1920}, false, true, 1.2,
+        {"ads_card_rewarded_portrait.png",
+         {1080, 1920},
+         false,
+         true,
+         1.2,
          {"ADVERTISEMENT  ·  STACKFALL", "Reward in 4", "Close early and there is no reward",
           "CLOSE"}},
-        {"ads_card_interstitial_portrait.png", {1080, 1920}, false, false, 1.2,
+        {"ads_card_interstitial_portrait.png",
+         {1080, 1920},
+         false,
+         false,
+         1.2,
          {"ADVERTISEMENT  ·  STACKFALL", "You can close this in 2", "", ""}}, // no button yet
-        {"ads_card_rewarded_portrait_es.png", {1080, 1920}, true, true, 1.2,
+        {"ads_card_rewarded_portrait_es.png",
+         {1080, 1920},
+         true,
+         true,
+         1.2,
          {"ANUNCIO  ·  STACKFALL", "Recompensa en 4", "Si lo cierras antes, no hay recompensa",
           "CERRAR"}},
-        {"ads_card_interstitial_landscape_es.png", {1920, 1080}, true, false, 3.2,
+        {"ads_card_interstitial_landscape_es.png",
+         {1920, 1080},
+         true,
+         false,
+         3.2,
          {"ANUNCIO  ·  STACKFALL", "", "", "CERRAR"}},
     };
     for (const Case& c : cases) {
@@ -184,9 +200,12 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEit
         EXPECT_EQ(shown["Hint"], c.texts[2]);
         EXPECT_EQ(shown["Close"], c.texts[3]);
         const auto& ads = options.houseAds;
-        EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [&](const Engine::Ads::HouseAd& ad) {
-            return ad.headline == shown["Headline"] && ad.body == shown["Body"];
-        })) << shown["Headline"] << " / " << shown["Body"];
+        EXPECT_TRUE(std::any_of(ads.begin(), ads.end(),
+                                [&](const Engine::Ads::HouseAd& ad) {
+                                    return ad.headline == shown["Headline"] &&
+                                           ad.body == shown["Body"];
+                                }))
+            << shown["Headline"] << " / " << shown["Body"];
         if (c.spanish) {
             const auto english = Stackfall::Content::HouseAds::Create({});
             for (const auto& ad : english)

@@ -55,8 +55,7 @@ const TableCase TableCases[] = {
      {{800, 1}, {600, 2}}},
     {"AFullTableDropsItsLast", FullTableThen({{150, 11, 9}}), FullTableWithLast(150, 11)},
     {"AFullTableKeepsItsLastOverAnEqualOrLowerScore",
-     FullTableThen({{100, 11, std::nullopt}, {50, 12, std::nullopt}}),
-     FullTableWithLast(100, 10)},
+     FullTableThen({{100, 11, std::nullopt}, {50, 12, std::nullopt}}), FullTableWithLast(100, 10)},
 };
 
 class BestScoreTable : public testing::TestWithParam<TableCase> {};
@@ -101,8 +100,14 @@ TEST(BestScores, StoredTableReadsBackAndBadDataReadsAsEmpty) {
         return text + "]";
     }();
     const std::string bad[] = {
-        "[", "{}", "7", elevenEntries, R"([{"score":"high"}])", R"([{"score":-5}])",
-        R"([{"score":10,"date":1e11}])", R"([12])",
+        "[",
+        "{}",
+        "7",
+        elevenEntries,
+        R"([{"score":"high"}])",
+        R"([{"score":-5}])",
+        R"([{"score":10,"date":1e11}])",
+        R"([12])",
     };
     for (const std::string& text : bad) {
         Engine::Storage::Preferences::SetString(BestScores::Key, text);

@@ -3,10 +3,10 @@
 #include "Script/GameEffectsManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FlowParts.h"
 

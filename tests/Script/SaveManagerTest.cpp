@@ -13,8 +13,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
 using Engine::Log;
@@ -240,8 +240,8 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadIsLeftAndTheGameIsSavedBesideIt) {
 TEST_F(SaveManagerTest, AStartRemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
     const char* stale[] = {".lastGame.json.AbC123", ".preferences.json.x1Y2z3",
                            ".lastGame.json.fallback.QwErTy"};
-    const char* kept[] = {".lastGame.json.AbC12", ".lastGame.json.AbC1234",
-                          "lastGame.json.AbC123", ".other.json.AbC123",
+    const char* kept[] = {".lastGame.json.AbC12",  ".lastGame.json.AbC1234",
+                          "lastGame.json.AbC123",  ".other.json.AbC123",
                           ".lastGame.json.Ab-123", ".lastGame.jsonAbC1234"};
     for (const char* name : stale)
         std::ofstream(storage.Folder() / name) << "torn";

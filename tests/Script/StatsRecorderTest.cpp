@@ -40,8 +40,7 @@ constexpr std::int32_t FirstDay = 20261223;
 // Fields: totalLines, bestScore, bestLevel, clears2, clears3, clears4, piecesPlaced,
 // secondsPlayed, linesDay. StatsData: blocks, linesToday, totalScore, games.
 const CountCase CountCases[] = {
-    {"AGameCountsWhenItBegins", [](StatsRecorder& r, auto&) { r.OnGameBegan(); }, {0, 0, 0, 1},
-     {}},
+    {"AGameCountsWhenItBegins", [](StatsRecorder& r, auto&) { r.OnGameBegan(); }, {0, 0, 0, 1}, {}},
     {"ARestoredGameDoesNotCountAgainNorItsPoints",
      [](StatsRecorder& r, auto&) {
          r.OnGameRestored(300);

@@ -2,12 +2,12 @@
 // canvas with a celebration over it, and the immediate-mode pass on top.
 #include "GalleryScene.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayout.h"
@@ -32,10 +32,11 @@ SpritePtr GradientSprite() {
     auto texture = std::make_shared<Texture>(4, 64, "gallery-gradient");
     for (int y = 0; y < 64; ++y) {
         const float t = static_cast<float>(y) / 63.0f;
-        const auto c = Rgba8{static_cast<std::uint8_t>(30 + 40 * t),
-                             static_cast<std::uint8_t>(40 + 60 * t),
-                             static_cast<std::uint8_t>(90 + 80 * t), 255};
-        for (int x = 0; x < 4; ++x) texture->At(x, y) = c;
+        const auto c =
+            Rgba8{static_cast<std::uint8_t>(30 + 40 * t), static_cast<std::uint8_t>(40 + 60 * t),
+                  static_cast<std::uint8_t>(90 + 80 * t), 255};
+        for (int x = 0; x < 4; ++x)
+            texture->At(x, y) = c;
     }
     texture->MarkChanged();
     return std::make_shared<Sprite>(texture, 100.0f);
@@ -224,7 +225,8 @@ void BuildWidgets(Scene& scene) {
     toggles.Object().AddComponent<Ui::Image>().color = Color(0, 0, 0, 0.35f);
     auto& group = toggles.Object().AddComponent<Ui::ToggleGroup>();
     const char* themes[] = {"Default", "Autumn", "Summer"};
-    for (int i = 0; i < 3; ++i) MakeToggle(toggles.Object(), themes[i], themes[i], i == 1).SetGroup(&group);
+    for (int i = 0; i < 3; ++i)
+        MakeToggle(toggles.Object(), themes[i], themes[i], i == 1).SetGroup(&group);
     MakeToggle(toggles.Object(), "Music", "Music", false);
 
     // Labels: alignments, wrapping, truncation and overflow.

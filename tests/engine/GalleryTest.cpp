@@ -42,5 +42,6 @@ TEST(Gallery, RendersEveryWidgetToPng) {
     const Rgba8 red = at(540 - 330, 260);
     EXPECT_GT(red.r, 150);
     EXPECT_LT(red.g, 100);
-    if (!named) std::filesystem::remove(path);
+    if (!named)
+        std::filesystem::remove(path);
 }

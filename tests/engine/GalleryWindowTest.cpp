@@ -3,8 +3,8 @@
 // STACKFALL_GALLERY_WINDOW_PNG names the file.
 #include "GalleryScene.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/ImageFile.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,13 @@ TEST(GalleryWindow, DrawsTheGalleryInAnSdlWindow) {
     options.softwareRenderer = true;
     std::string error;
     auto backend = Engine::SdlBackend::Create(options, error);
-    if (!backend) GTEST_SKIP() << error;
+    if (!backend)
+        GTEST_SKIP() << error;
     {
         Engine::Scene scene(*backend);
         scene.Build([&] { EngineTest::BuildGalleryScene(scene); });
-        for (int i = 0; i < 30; ++i) scene.Frame();
+        for (int i = 0; i < 30; ++i)
+            scene.Frame();
         const char* named = std::getenv("STACKFALL_GALLERY_WINDOW_PNG");
         const std::filesystem::path path =
             named ? std::filesystem::path(named)
@@ -38,8 +40,10 @@ TEST(GalleryWindow, DrawsTheGalleryInAnSdlWindow) {
         int differing = 0;
         for (int y = 0; y < image->Height(); y += 16)
             for (int x = 0; x < image->Width(); x += 16)
-                if (!(image->At(x, y) == first)) ++differing;
+                if (!(image->At(x, y) == first))
+                    ++differing;
         EXPECT_GT(differing, 100);
-        if (!named) std::filesystem::remove(path);
+        if (!named)
+            std::filesystem::remove(path);
     }
 }

@@ -47,7 +47,8 @@ TEST(FlowPlayerFlow, ASeededRunGoesThroughEveryFlowWithoutGettingStuck) {
         return c.gameOvers > 0 && c.continues > 0 && c.adsClosedEarly > 0 && c.offlineYes > 0 &&
                c.playAgain > 0 && c.menus > 0 && c.pauseClicks > 0 && c.resumes > 0 &&
                c.newGames > 0 && c.settings > 0 && c.toggles > 0 && c.backgrounds > 0 &&
-               c.screens > 0 && c.networkSwitches > 0 && c.minimises > 0 && (c.nextLevels > 0 || c.restarts > 0);
+               c.screens > 0 && c.networkSwitches > 0 && c.minimises > 0 &&
+               (c.nextLevels > 0 || c.restarts > 0);
     };
     EXPECT_TRUE(play.flow.driver.StepUntil(everywhere, 60 * 60 * 60)) << c.Summary();
     EXPECT_EQ(c.stuck, 0);

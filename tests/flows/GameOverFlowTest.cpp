@@ -4,8 +4,8 @@
 #include "tests/flows/DialogFlow.h"
 
 #include "Script/View/DialogNavigator.h"
-#include "engine/scene/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@ using Engine::Key;
 using Engine::Storage::Preferences;
 
 // The four given choices first and in order, then the additions.
-const std::vector<std::string> PauseChoices = {"resume", "new-game", "settings", "backgrounds",
-                                               "statistics", "controls"};
+const std::vector<std::string> PauseChoices = {"resume",      "new-game",   "settings",
+                                               "backgrounds", "statistics", "controls"};
 const std::vector<std::string> BackgroundChoices = {"background1", "background2", "background3",
                                                     "background4", "close"};
 

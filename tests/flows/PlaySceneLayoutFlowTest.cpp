@@ -54,8 +54,8 @@ TEST(PlaySceneLayout, TheFirstFrameAfterAResizeShowsTheNewLayout) {
         backend.SetScreenSize(screen);
         flow.driver.Step();
 
-        const PlayLayout layout = PlayLayout::Compute(screen, {0, 0, screen.x, screen.y},
-                                                      PlayLayout::ReferenceSize);
+        const PlayLayout layout =
+            PlayLayout::Compute(screen, {0, 0, screen.x, screen.y}, PlayLayout::ReferenceSize);
         EXPECT_TRUE(Drew(backend, picture, InWindow(layout.background, screen)))
             << "the background does not cover the new window";
         // The board's background: the frame less its rim.

@@ -19,7 +19,7 @@ namespace {
 using Model::Settings;
 
 const std::vector<std::string> PauseChoicesFirst = {"resume", "new-game", "settings",
-                                                     "backgrounds"};
+                                                    "backgrounds"};
 
 bool PauseMenuShown(const DialogFlow& play) {
     const auto choices = play.Choices();

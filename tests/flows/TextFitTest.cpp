@@ -197,8 +197,8 @@ void Open(Screen screen, GameController& controller) {
         if (screen == Screen::ControlsRebound)
             BindKeys({Key::Return, Key::Tab, Key::Backspace, Key::LeftShift, Key::RightShift,
                       Key::LeftControl},
-                     {Key::GamepadDpadUp, Key::GamepadX, Key::GamepadY,
-                      Key::GamepadLeftShoulder, Key::GamepadRightShoulder});
+                     {Key::GamepadDpadUp, Key::GamepadX, Key::GamepadY, Key::GamepadLeftShoulder,
+                      Key::GamepadRightShoulder});
         if (screen == Screen::ControlsReboundAgain)
             BindKeys({Key::RightControl, Key::LeftAlt, Key::RightAlt}, {});
         controller.OnPauseButtonTap();
@@ -272,18 +272,17 @@ void MeasureAdCard(TextRuler& ruler, const std::shared_ptr<const Localization>& 
 // screen shows.
 bool DrawnAsLabel(std::string_view id) {
     static const std::set<std::string_view> elsewhere = {
-        TextID::WordGreat,       TextID::WordAwesome,   TextID::WordAmazing,
-        TextID::WordPerfect,     TextID::AdCloseIn,     TextID::AdRewardIn,
-        TextID::AdTryBackground, TextID::AdCoolOff,     TextID::AdPickBackground,
-        TextID::AdPlayTheme,     TextID::AdTryTheme,    TextID::AdChooseTheme,
-        TextID::AdFourRowsHow,   TextID::Achievements,  TextID::NoInternet,
-        TextID::Accept,          TextID::ScreenButtons, TextID::Loading,
+        TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect,
+        TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdTryBackground, TextID::AdCoolOff,
+        TextID::AdPickBackground, TextID::AdPlayTheme, TextID::AdTryTheme, TextID::AdChooseTheme,
+        TextID::AdFourRowsHow, TextID::Achievements, TextID::NoInternet, TextID::Accept,
+        TextID::ScreenButtons, TextID::Loading,
         // How dates are written, not a text of its own.
         TextID::DateFormat,
         // Never bound (it cancels a rebinding), and a part of the seconds shown.
-        TextID::PadBack,         TextID::DecimalPoint,
+        TextID::PadBack, TextID::DecimalPoint,
         // Parts of the status line of a rebinding, measured whole.
-        TextID::PressKey,        TextID::PressButton,   TextID::CancelHint};
+        TextID::PressKey, TextID::PressButton, TextID::CancelHint};
     return !elsewhere.contains(id);
 }
 

@@ -16,8 +16,8 @@
 using Engine::Key;
 using Stackfall::InputSystem::KeyboardInput;
 using Stackfall::InputSystem::UniversalInput;
-using Stackfall::Model::Settings;
 using Stackfall::Model::PlayerAction;
+using Stackfall::Model::Settings;
 
 namespace {
 
@@ -167,9 +167,9 @@ TEST(KeyboardInput, RepeatTimingAtTheHandlingStepsIsExactToTheFrame) {
     };
     const Case cases[] = {
         {180, 70, false, 11, 5, 11, 5}, // the defaults: 0.18 s and 0.07 s
-        {80, 30, false, 5, 2, 5, 2},    {100, 50, false, 6, 3, 6, 3},
+        {80, 30, false, 5, 2, 5, 2},     {100, 50, false, 6, 3, 6, 3},
         {200, 100, false, 12, 6, 12, 6}, {300, 120, false, 18, 8, 18, 8},
-        {140, 40, false, 9, 3, 9, 3},   {180, 70, true, 11, 5, 3, 2},
+        {140, 40, false, 9, 3, 9, 3},    {180, 70, true, 11, 5, 3, 2},
         {80, 120, true, 5, 8, 3, 2},
     };
     constexpr int Frames = 60;
@@ -201,8 +201,9 @@ TEST(KeyboardInput, RepeatTimingAtTheHandlingStepsIsExactToTheFrame) {
             std::vector<int> expected = {0, 0};
             for (int frame = first; frame < Frames; frame += every)
                 expected.push_back(frame);
-            EXPECT_EQ(fired, expected) << c.delayMs << " ms, " << c.intervalMs << " ms, "
-                                       << (c.fastSoftDrop ? "fast " : "") << (down ? "down" : "left");
+            EXPECT_EQ(fired, expected)
+                << c.delayMs << " ms, " << c.intervalMs << " ms, "
+                << (c.fastSoftDrop ? "fast " : "") << (down ? "down" : "left");
         }
     }
     Engine::Input::Reset();
@@ -211,9 +212,9 @@ TEST(KeyboardInput, RepeatTimingAtTheHandlingStepsIsExactToTheFrame) {
 
 TEST(KeyboardInput, BoundKeysActAndThePadsKeyboardPartDoesNot) {
     Stackfall::Testing::TemporaryStorage storage;
-    Stackfall::InputSystem::InputBindings::Bind(Stackfall::InputSystem::InputBindings::Device::Keyboard,
-                                                Stackfall::InputSystem::InputBindings::Action::MoveLeft,
-                                                Key::A);
+    Stackfall::InputSystem::InputBindings::Bind(
+        Stackfall::InputSystem::InputBindings::Device::Keyboard,
+        Stackfall::InputSystem::InputBindings::Action::MoveLeft, Key::A);
     Engine::Time::Reset();
     Engine::Input::Reset();
     KeyboardInput keyboard;

@@ -13,34 +13,35 @@ using namespace Stackfall::Model;
 namespace {
 
 const std::string_view AllIds[] = {
-    TextID::NextPiece,    TextID::Score,        TextID::Lines,         TextID::Level,
-    TextID::GameFinished, TextID::GamePaused,   TextID::PlayAgain,     TextID::Resume,
-    TextID::NewGame,      TextID::Settings,     TextID::Music,         TextID::ScreenButtons,
-    TextID::Theme,        TextID::DefaultTheme, TextID::AutumnTheme,   TextID::SummerTheme,
-    TextID::TealTheme,    TextID::Close,        TextID::ExtraLife,     TextID::Backgrounds,
-    TextID::Background1,  TextID::Background2,  TextID::Background3,   TextID::Background4,
-    TextID::Achievements, TextID::NoInternet,   TextID::Accept,        TextID::PlayOffline,
-    TextID::Yes,          TextID::No,           TextID::LevelComplete, TextID::NextLevel,
-    TextID::RestartLevel, TextID::Vibration,    TextID::Loading,
+    TextID::NextPiece, TextID::Score, TextID::Lines, TextID::Level, TextID::GameFinished,
+    TextID::GamePaused, TextID::PlayAgain, TextID::Resume, TextID::NewGame, TextID::Settings,
+    TextID::Music, TextID::ScreenButtons, TextID::Theme, TextID::DefaultTheme, TextID::AutumnTheme,
+    TextID::SummerTheme, TextID::TealTheme, TextID::Close, TextID::ExtraLife, TextID::Backgrounds,
+    TextID::Background1, TextID::Background2, TextID::Background3, TextID::Background4,
+    TextID::Achievements, TextID::NoInternet, TextID::Accept, TextID::PlayOffline, TextID::Yes,
+    TextID::No, TextID::LevelComplete, TextID::NextLevel, TextID::RestartLevel, TextID::Vibration,
+    TextID::Loading,
     // Added after the first 35.
-    TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect,
-    TextID::AdTag, TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdNoEarlyReward,
-    TextID::AdTryBackground, TextID::AdCoolOff, TextID::AdPickBackground, TextID::AdPlayTheme,
-    TextID::AdTryTheme, TextID::AdChooseTheme, TextID::AdFourRows, TextID::AdFourRowsHow,
-    TextID::NewBest, TextID::Best, TextID::Statistics, TextID::GamesPlayed, TextID::LinesCleared, TextID::BestScore, TextID::BestLevel, TextID::Clears2, TextID::Clears3, TextID::Clears4, TextID::PiecesPlaced, TextID::TimePlayed, TextID::BestGames, TextID::Date, TextID::NoScoresYet, TextID::DateFormat,
+    TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect, TextID::AdTag,
+    TextID::AdCloseIn, TextID::AdRewardIn, TextID::AdNoEarlyReward, TextID::AdTryBackground,
+    TextID::AdCoolOff, TextID::AdPickBackground, TextID::AdPlayTheme, TextID::AdTryTheme,
+    TextID::AdChooseTheme, TextID::AdFourRows, TextID::AdFourRowsHow, TextID::NewBest, TextID::Best,
+    TextID::Statistics, TextID::GamesPlayed, TextID::LinesCleared, TextID::BestScore,
+    TextID::BestLevel, TextID::Clears2, TextID::Clears3, TextID::Clears4, TextID::PiecesPlaced,
+    TextID::TimePlayed, TextID::BestGames, TextID::Date, TextID::NoScoresYet, TextID::DateFormat,
     // The settings' second page.
     TextID::MoreOptions, TextID::KeyRepeatDelay, TextID::KeyRepeatInterval, TextID::FastSoftDrop,
     TextID::MusicVolume, TextID::EffectsVolume, TextID::BlockPatterns, TextID::ContrastShadow,
     TextID::FocusPause, TextID::Back, TextID::DecimalPoint,
     // The CONTROLS screen.
-    TextID::Controls, TextID::Keyboard, TextID::Gamepad, TextID::Touch,
-    TextID::ActionLeft, TextID::ActionRight, TextID::ActionDown, TextID::ActionTurn,
-    TextID::ActionDrop, TextID::ActionPause, TextID::ResetDefaults, TextID::ChooseToRebind,
-    TextID::PressKey, TextID::PressButton, TextID::CancelHint, TextID::KeyUp,
-    TextID::KeySpace, TextID::KeyReturn, TextID::KeyTab, TextID::KeyBackspace,
-    TextID::KeyLeftShift, TextID::KeyRightShift, TextID::KeyLeftControl, TextID::KeyRightControl,
-    TextID::KeyLeftAlt, TextID::KeyRightAlt, TextID::PadStart, TextID::PadBack,
-    TextID::PadDpadUp, TextID::PadDpadDown, TextID::PadDpadLeft, TextID::PadDpadRight};
+    TextID::Controls, TextID::Keyboard, TextID::Gamepad, TextID::Touch, TextID::ActionLeft,
+    TextID::ActionRight, TextID::ActionDown, TextID::ActionTurn, TextID::ActionDrop,
+    TextID::ActionPause, TextID::ResetDefaults, TextID::ChooseToRebind, TextID::PressKey,
+    TextID::PressButton, TextID::CancelHint, TextID::KeyUp, TextID::KeySpace, TextID::KeyReturn,
+    TextID::KeyTab, TextID::KeyBackspace, TextID::KeyLeftShift, TextID::KeyRightShift,
+    TextID::KeyLeftControl, TextID::KeyRightControl, TextID::KeyLeftAlt, TextID::KeyRightAlt,
+    TextID::PadStart, TextID::PadBack, TextID::PadDpadUp, TextID::PadDpadDown, TextID::PadDpadLeft,
+    TextID::PadDpadRight};
 
 } // namespace
 

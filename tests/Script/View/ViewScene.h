@@ -9,10 +9,10 @@
 #include "Script/Shared/GameObjectPool.h"
 #include "Script/View/BlockView.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 

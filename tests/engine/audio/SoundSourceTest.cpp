@@ -5,8 +5,8 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/scene/Scene.h"
 #include "engine/headless/RecordingAudioService.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST_F(Sound, OneShotsOverlapOnOneSource) {
     ASSERT_EQ(audio.Events().size(), 3u);
     EXPECT_EQ(audio.OneShotCount("drop"), 2);
     EXPECT_FLOAT_EQ(audio.Events()[1].volume, 0.25f);
-    for (const auto& e : audio.Events()) EXPECT_EQ(e.time, audio.Events()[0].time);
+    for (const auto& e : audio.Events())
+        EXPECT_EQ(e.time, audio.Events()[0].time);
     source.mute = true;
     source.PlayOneShot(drop);
     EXPECT_EQ(audio.Events().size(), 3u);

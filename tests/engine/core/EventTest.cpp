@@ -27,8 +27,8 @@ TEST(Event, HandlersMayAddAndRemoveDuringRaise) {
     EventConnection b;
     e.Add([&] {
         calls.push_back('a');
-        e.Remove(b);                            // b removed before its turn: not called
-        e.Add([&] { calls.push_back('c'); });   // added during the raise: not called by it
+        e.Remove(b);                          // b removed before its turn: not called
+        e.Add([&] { calls.push_back('c'); }); // added during the raise: not called by it
     });
     b = e.Add([&] { calls.push_back('b'); });
     e.Raise();
@@ -44,7 +44,8 @@ TEST(Event, AHandlerMayRaiseItsOwnEventAgain) {
     std::vector<int> calls;
     e.Add([&](int depth) {
         calls.push_back(depth);
-        if (depth == 0) e.Raise(1);
+        if (depth == 0)
+            e.Raise(1);
     });
     e.Add([&](int depth) { calls.push_back(10 + depth); });
     e.Raise(0);

@@ -1,7 +1,7 @@
 // The order of lifecycle hooks, recorded the way a scene-tree test does it: a fixture
 // component appends "Hook Id" to a list while the test steps frames by hand.
-#include "Recorder.h"
 #include "../testing/FakeBackend.h"
+#include "Recorder.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +23,9 @@ protected:
     EngineTest::FakeBackend backend;
     Scene scene{backend};
 
-    Recorder& Add(SceneObject& o, const std::string& id) { return o.AddComponent<Recorder>(log, id); }
+    Recorder& Add(SceneObject& o, const std::string& id) {
+        return o.AddComponent<Recorder>(log, id);
+    }
     CallLog Take() { return std::exchange(log, {}); }
 };
 
@@ -148,7 +150,8 @@ TEST_F(Lifecycle, DestroyingOneObjectTwiceOrWithItsParentIsHarmless) {
     Destroy(parent);
     Destroy(child);
     scene.Frame();
-    EXPECT_EQ(Take(), (CallLog{"Start C", "Update C", "LateUpdate C", "OnDisable C", "OnDestroy C"}));
+    EXPECT_EQ(Take(),
+              (CallLog{"Start C", "Update C", "LateUpdate C", "OnDisable C", "OnDestroy C"}));
     EXPECT_TRUE(scene.RootObjects().empty());
 }
 
@@ -156,7 +159,8 @@ TEST_F(Lifecycle, DelayedDestroyWaitsForItsTime) {
     auto& o = scene.CreateObject("O");
     Add(o, "O");
     Destroy(o, 0.5f);
-    for (int frame = 0; frame < 29; ++frame) scene.Frame(); // clock 0 .. 28/60
+    for (int frame = 0; frame < 29; ++frame)
+        scene.Frame(); // clock 0 .. 28/60
     EXPECT_NE(scene.Find("O"), nullptr);
     scene.Frame(); // 29/60
     scene.Frame(); // 30/60 = 0.5
@@ -171,8 +175,8 @@ TEST_F(Lifecycle, ApplicationEventsReachActiveEnabledComponents) {
     Take();
     backend.queued = {AppEvent::Pause, AppEvent::Resume, AppEvent::FocusLost, AppEvent::Quit};
     scene.Frame();
-    const CallLog expected{"Pause On", "Resume On", "FocusLost On", "Quit On", "Start On",
-                           "Update On", "LateUpdate On"};
+    const CallLog expected{"Pause On", "Resume On", "FocusLost On", "Quit On",
+                           "Start On", "Update On", "LateUpdate On"};
     EXPECT_EQ(Take(), expected);
     EXPECT_TRUE(scene.QuitRequested());
 }
@@ -248,10 +252,12 @@ TEST_F(Lifecycle, ReparentingKeepsWorldPlacementAndFollowsActivity) {
 
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
     auto& p = scene.CreateObject("P");
-    for (const char* n : {"a", "b", "c", "d"}) p.CreateChild(n);
+    for (const char* n : {"a", "b", "c", "d"})
+        p.CreateChild(n);
     auto names = [&] {
         std::string s;
-        for (const auto& c : p.Children()) s += c->Name();
+        for (const auto& c : p.Children())
+            s += c->Name();
         return s;
     };
     p.Child(0).SetAsLastSibling();

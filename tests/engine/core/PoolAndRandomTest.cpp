@@ -12,7 +12,11 @@ using namespace Engine;
 TEST(Pool, ReusesReleasedItemsAndCallsEachCallback) {
     std::vector<std::string> calls;
     int made = 0;
-    Pool<int> pool({.create = [&] { calls.push_back("create"); return ++made; },
+    Pool<int> pool({.create =
+                        [&] {
+                            calls.push_back("create");
+                            return ++made;
+                        },
                     .onGet = [&](int& i) { calls.push_back("get " + std::to_string(i)); },
                     .onRelease = [&](int& i) { calls.push_back("release " + std::to_string(i)); },
                     .onDestroy = [&](int& i) { calls.push_back("destroy " + std::to_string(i)); },

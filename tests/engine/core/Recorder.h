@@ -35,7 +35,8 @@ public:
 private:
     void Note(const char* hook, const std::function<void()>& then) {
         _log->push_back(std::string(hook) + " " + _id);
-        if (then) then();
+        if (then)
+            then();
     }
     CallLog* _log;
     std::string _id;

@@ -4,8 +4,8 @@
 #include "Recorder.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ protected:
     Host& host = object.AddComponent<Host>();
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Frame();
+        for (int i = 0; i < n; ++i)
+            scene.Frame();
     }
 };
 
@@ -93,7 +94,8 @@ TEST_F(Routines, SecondsResumeAtTheFirstFrameThatReachesTheirTime) {
     auto steady = [](int n) {
         std::vector<double> clocks;
         double t = 0;
-        for (int i = 0; i < n; ++i) clocks.push_back(t += 1.0 / 60); // summed, as a real clock
+        for (int i = 0; i < n; ++i)
+            clocks.push_back(t += 1.0 / 60); // summed, as a real clock
         return clocks;
     };
     const Case cases[] = {
@@ -129,9 +131,10 @@ TEST_F(Routines, StartRunsToTheFirstWaitAndEachPhaseResumesInItsStep) {
     scene.Frame();
     // Started before frame 1, so its next frame is frame 1: each frame step runs after Update
     // and before LateUpdate, the end-of-frame step after LateUpdate.
-    const CallLog expected{"Awake R",  "OnEnable R",   "Start R",      "Update R", "frame",
-                           "LateUpdate R", "end of frame", "Update R", "frame", "LateUpdate R",
-                           "end of frame", "Update R",     "LateUpdate R"};
+    const CallLog expected{"Awake R",     "OnEnable R",   "Start R",      "Update R",
+                           "frame",       "LateUpdate R", "end of frame", "Update R",
+                           "frame",       "LateUpdate R", "end of frame", "Update R",
+                           "LateUpdate R"};
     EXPECT_EQ(l, expected);
     EXPECT_EQ(scene.Routines().Count(), 0u);
     (void)rec;
@@ -159,8 +162,8 @@ TEST_F(Routines, StoppingDestroysTheFrameAndItsLocals) {
         {"StopRoutine", [](Host& h, RoutineHandle r) { h.StopRoutine(r); }, false},
         {"StopAllRoutines", [](Host& h, RoutineHandle) { h.StopAllRoutines(); }, false},
         {"deactivate object", [](Host& h, RoutineHandle) { h.Object().SetActive(false); }, false},
-        {"deactivate parent",
-         [](Host& h, RoutineHandle) { h.Object().Parent()->SetActive(false); }, false},
+        {"deactivate parent", [](Host& h, RoutineHandle) { h.Object().Parent()->SetActive(false); },
+         false},
         {"destroy object", [](Host& h, RoutineHandle) { Destroy(h.Object()); }, true},
     };
     for (const auto& k : cases) {
@@ -169,14 +172,13 @@ TEST_F(Routines, StoppingDestroysTheFrameAndItsLocals) {
         Scene s{b};
         auto& h = s.CreateObject("Parent").CreateChild("Child").AddComponent<Host>();
         const RoutineHandle r = h.StartRoutine(Steps(&l)); // step 0 at once
-        s.Frame();                                          // step 1
+        s.Frame();                                         // step 1
         ASSERT_EQ(l, (CallLog{"step 0", "step 1"})) << k.name;
         k.stop(h, r);
         s.Frame(); // destruction happens at the end of this frame at the latest
         s.Frame();
-        const CallLog expected = k.stepsOnceMore
-                                     ? CallLog{"step 0", "step 1", "step 2", "~local"}
-                                     : CallLog{"step 0", "step 1", "~local"};
+        const CallLog expected = k.stepsOnceMore ? CallLog{"step 0", "step 1", "step 2", "~local"}
+                                                 : CallLog{"step 0", "step 1", "~local"};
         EXPECT_EQ(l, expected) << k.name;
         EXPECT_EQ(s.Routines().Count(), 0u) << k.name;
     }

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 // and particles moving under gravity and fading.
 #include "../testing/FakeBackend.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ protected:
         return e;
     }
     void Seconds(double s) {
-        for (int frames = static_cast<int>(s * 60 + 0.5); frames > 0; --frames) scene.Frame();
+        for (int frames = static_cast<int>(s * 60 + 0.5); frames > 0; --frames)
+            scene.Frame();
     }
 };
 

@@ -28,7 +28,11 @@ TEST(PresentGate, DrawsOnlyWhatDiffersFromTheFrameOnScreen) {
     };
     const Case cases[] = {
         {"the same frame", [](DrawList&) {}, false},
-        {"a quad moved", [](DrawList& f) { f.AddSolid({0, 0, 1, 1}, Color::White()); }, true},
+        {"a quad moved",
+         [](DrawList& f) {
+             f.AddSolid({0, 0, 1, 1}, Color::White());
+         },
+         true},
         {"the clear colour", [](DrawList& f) { f.clearColor = Color::Black(); }, true},
         {"another texture in its place",
          [&](DrawList& f) {

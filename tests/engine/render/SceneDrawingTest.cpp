@@ -2,11 +2,11 @@
 // mapping, sprite sizes, mirroring and rotation, nine-slice and the immediate-mode pass.
 #include "../testing/FakeBackend.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/render/BuiltinSprites.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -46,13 +46,14 @@ protected:
     }
     std::vector<Color> DrawnColors() {
         std::vector<Color> colors;
-        for (const auto& c : scene.LastDrawList().Commands()) colors.push_back(c.color);
+        for (const auto& c : scene.LastDrawList().Commands())
+            colors.push_back(c.color);
         return colors;
     }
 };
 
-const Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Grey{0.5f, 0.5f, 0.5f},
-    Yellow{1, 1, 0}, White{1, 1, 1}, Magenta{1, 0, 1};
+const Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Grey{0.5f, 0.5f, 0.5f}, Yellow{1, 1, 0},
+    White{1, 1, 1}, Magenta{1, 0, 1};
 
 TEST_F(SceneDrawing, WorldAndCanvasesDrawBySortingOrderAndSiblingsByDepth) {
     // Made in a scrambled order on purpose: only sorting orders and depth decide.
@@ -119,8 +120,7 @@ TEST_F(SceneDrawing, SpriteScaledToASizeIsThatManyLocalUnitsWide) {
     for (const auto& k : cases) {
         auto texture = std::make_shared<Texture>(k.widthPixels, k.widthPixels);
         auto spriteAsset = std::make_shared<Sprite>(texture, k.pixelsPerUnit);
-        SceneObject& o =
-            scene.CreateObject("Block", k.inCanvas ? &canvas.Object() : nullptr);
+        SceneObject& o = scene.CreateObject("Block", k.inCanvas ? &canvas.Object() : nullptr);
         auto& r = o.AddComponent<SpriteRenderer>();
         r.sprite = spriteAsset;
         const float scale = spriteAsset->pixelsPerUnit / spriteAsset->rect.w * k.size;
@@ -144,10 +144,8 @@ TEST_F(SceneDrawing, MirroringAndRotationBecomeFlipsAndAngles) {
         float angle; // clockwise on screen
     };
     const Case cases[] = {
-        {{1, 1, 1}, 0, false, false, false, 0},
-        {{-1, 1, 1}, 0, false, true, false, 0},
-        {{1, 1, 1}, 0, true, true, false, 0},
-        {{-1, 1, 1}, 0, true, false, false, 0},
+        {{1, 1, 1}, 0, false, false, false, 0},    {{-1, 1, 1}, 0, false, true, false, 0},
+        {{1, 1, 1}, 0, true, true, false, 0},      {{-1, 1, 1}, 0, true, false, false, 0},
         {{1, 1, 1}, 90, false, false, false, -90}, // counter-clockwise in the world
         {{1, -1, 1}, 0, false, true, false, 180},  // upside down: a mirror turned half round
     };
@@ -201,7 +199,8 @@ TEST_F(SceneDrawing, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     const auto& commands = scene.LastDrawList().Commands();
     ASSERT_EQ(commands.size(), 9u);
     float total = 0;
-    for (const auto& c : commands) total += c.dst.w * c.dst.h;
+    for (const auto& c : commands)
+        total += c.dst.w * c.dst.h;
     EXPECT_NEAR(total, 300 * 100, 0.5);
     EXPECT_FLOAT_EQ(commands[0].dst.w, 12); // a corner keeps its 12 reference pixels
     EXPECT_FLOAT_EQ(commands[0].dst.h, 12);

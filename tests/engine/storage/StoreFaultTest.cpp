@@ -16,8 +16,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -103,8 +103,8 @@ TEST(StoreFaults, EveryStepFailingLeavesTheOldOrTheNewFileAndTheNextSaveWorks) {
             for (const int error : {ENOSPC, EIO})
                 for (const bool fromThenOn : {false, true}) {
                     const std::string stepName(Engine::Storage::FileStepName(step));
-                    SCOPED_TRACE(std::string(name) + ", " + stepName + ", " +
-                                 std::strerror(error) + (fromThenOn ? ", from then on" : ", once"));
+                    SCOPED_TRACE(std::string(name) + ", " + stepName + ", " + std::strerror(error) +
+                                 (fromThenOn ? ", from then on" : ", once"));
                     Stackfall::Testing::TemporaryStorage storage;
                     const auto store = make(storage.Folder());
                     ASSERT_TRUE(store->Save(1));
@@ -115,8 +115,8 @@ TEST(StoreFaults, EveryStepFailingLeavesTheOldOrTheNewFileAndTheNextSaveWorks) {
 
                     Log::ClearCaptured();
                     EXPECT_FALSE(store->Save(2));
-                    EXPECT_TRUE(Log::Contains(LogLevel::Error, "(" + stepName + ": " +
-                                                                   std::strerror(error) + ")"));
+                    EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                                              "(" + stepName + ": " + std::strerror(error) + ")"));
                     EXPECT_EQ(OnDisk(store->File()), store->TextOf(kept));
                     EXPECT_EQ(FilesIn(storage.Folder()), 1u) << "a temporary file is left";
                     if (fromThenOn) {

@@ -20,8 +20,8 @@ public:
         Engine::Input::Reset();
     }
 
-    double clock = 0;            // what ClockSeconds reports
-    double step = 1.0 / 60.0;    // added to the clock by every WaitForNextFrame
+    double clock = 0;         // what ClockSeconds reports
+    double step = 1.0 / 60.0; // added to the clock by every WaitForNextFrame
     Engine::Vector2 screen{1080, 1920};
     std::vector<Engine::AppEvent> queued;
     std::function<void()> onPump; // feeds Input for the frame being pumped
@@ -29,7 +29,8 @@ public:
     int presentCount = 0;
 
     void PumpEvents(std::vector<Engine::AppEvent>& events) override {
-        if (onPump) onPump();
+        if (onPump)
+            onPump();
         events.insert(events.end(), queued.begin(), queued.end());
         queued.clear();
     }

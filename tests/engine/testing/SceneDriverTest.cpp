@@ -24,9 +24,12 @@ public:
     int clicks = 0;
     std::vector<std::string> events;
 
-    void Start() override { Engine::Log::Info("started with {0}", Storage::Preferences::GetInt("runs")); }
+    void Start() override {
+        Engine::Log::Info("started with {0}", Storage::Preferences::GetInt("runs"));
+    }
     void Update() override {
-        if (Input::KeyDown(Key::Left)) ++keyDownFrames;
+        if (Input::KeyDown(Key::Left))
+            ++keyDownFrames;
     }
     void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }

@@ -50,7 +50,8 @@ TEST_F(LayoutGroups, VerticalStacksChildrenInSiblingOrder) {
     for (const auto& k : cases) {
         layout.childAlignment = k.alignment;
         layout.controlChildWidth = k.controlWidth;
-        for (auto* r : {&a, &c}) r->sizeDelta.x = 100;
+        for (auto* r : {&a, &c})
+            r->sizeDelta.x = 100;
         b.sizeDelta.x = 150;
         Ui::Layout::RebuildNow(group);
         const Rect* rects[] = {&a, &b, &c};
@@ -77,7 +78,8 @@ TEST_F(LayoutGroups, HorizontalRunsLeftToRightAndFitsItsWidth) {
     layout.padding = {5, 5, 0, 0};
     layout.fitToContent = true;
     layout.childAlignment = TextAlign::MiddleLeft;
-    for (const char* name : {"Star1", "Star2", "Star3"}) AddRect(name, &row.Object(), {100, 100});
+    for (const char* name : {"Star1", "Star2", "Star3"})
+        AddRect(name, &row.Object(), {100, 100});
     Ui::Layout::RebuildNow(row);
     EXPECT_FLOAT_EQ(row.Width(), 5 + 100 * 3 + 20 * 2 + 5);
     const auto& stars = row.Object().Children();
@@ -100,7 +102,8 @@ TEST_F(LayoutGroups, NestedFittingGroupsTakeTheirFinalSizeInOneRebuild) {
     buttonsLayout.fitToContent = true;
     buttonsLayout.spacing = 10;
     scene.Frame();
-    for (int i = 0; i < 3; ++i) AddRect("Button", &buttons.Object(), {500, 80});
+    for (int i = 0; i < 3; ++i)
+        AddRect("Button", &buttons.Object(), {500, 80});
     Ui::Layout::RebuildNow(panel);
     EXPECT_FLOAT_EQ(buttons.Height(), 3 * 80 + 2 * 10);
     EXPECT_FLOAT_EQ(panel.Height(), 20 + 100 + 260 + 20);

@@ -59,7 +59,11 @@ TEST_F(PointerRouting, PressReleaseAndClickGoToTheElementThatWasPressed) {
         {"click", {440, 960}, {450, 970}, false, {"Left down", "Left up", "Left click"}},
         {"released elsewhere", {440, 960}, {640, 960}, false, {"Left down", "Left up"}},
         {"cancelled", {440, 960}, {440, 960}, true, {"Left down", "Left up"}},
-        {"topmost of two", {570, 960}, {570, 960}, false, {"Right down", "Right up", "Right click"}},
+        {"topmost of two",
+         {570, 960},
+         {570, 960},
+         false,
+         {"Right down", "Right up", "Right click"}},
         {"nothing there", {100, 100}, {440, 960}, false, {}},
     };
     Target("Left", {-40, 0});  // x 425..575

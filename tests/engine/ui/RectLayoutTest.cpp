@@ -97,10 +97,10 @@ TEST_F(RectLayout, ScreenPointsConvertToLocalUnitsFromThePivot) {
     ASSERT_TRUE(Rect::ScreenPointToLocalPoint(full, {0, 100}, Camera::Main(), bottomLeft));
     ASSERT_TRUE(Rect::ScreenPointToLocalPoint(full, {1080, 1820}, Camera::Main(), topRight));
     const float w = full.Width(), h = full.Height();
-    EXPECT_NEAR(bottomLeft.x + w / 2, 0, 1e-3);       // left inset
-    EXPECT_NEAR(w / 2 - topRight.x, 0, 1e-3);         // right inset
-    EXPECT_NEAR(h / 2 + bottomLeft.y, 100, 1e-3);     // bottom inset
-    EXPECT_NEAR(h / 2 - topRight.y, 100, 1e-3);       // top inset
+    EXPECT_NEAR(bottomLeft.x + w / 2, 0, 1e-3);   // left inset
+    EXPECT_NEAR(w / 2 - topRight.x, 0, 1e-3);     // right inset
+    EXPECT_NEAR(h / 2 + bottomLeft.y, 100, 1e-3); // bottom inset
+    EXPECT_NEAR(h / 2 - topRight.y, 100, 1e-3);   // top inset
 
     auto& collapsed = AddRect("Star", nullptr);
     collapsed.Object().localScale = {0, 0, 0};

@@ -32,7 +32,8 @@ protected:
     }
     std::string States() const {
         std::string s;
-        for (auto* t : toggles) s += t->IsOn() ? '1' : '0';
+        for (auto* t : toggles)
+            s += t->IsOn() ? '1' : '0';
         return s;
     }
 };

@@ -22,9 +22,20 @@ TEST_F(WidgetBuilding, PlacementsPutTheChildWhereTheyName) {
     const Case cases[] = {
         {"fill", [](WidgetBuilder& w) { w.Fill(); }, {0, 0, 400, 200}},
         {"fill inset", [](WidgetBuilder& w) { w.Fill(12); }, {12, 12, 376, 176}},
-        {"span", [](WidgetBuilder& w) { w.Span({.25f, .5f}, {.75f, 1}); }, {100, 100, 200, 100}},
-        {"centred", [](WidgetBuilder& w) { w.Centred({10, -20}, {60, 40}); }, {180, 60, 60, 40}},
-        {"top edge", [](WidgetBuilder& w) { w.Place({0, 1}, {1, 1}, {.5f, 1}, {0, -30}, {-40, 50}); },
+        {"span",
+         [](WidgetBuilder& w) {
+             w.Span({.25f, .5f}, {.75f, 1});
+         },
+         {100, 100, 200, 100}},
+        {"centred",
+         [](WidgetBuilder& w) {
+             w.Centred({10, -20}, {60, 40});
+         },
+         {180, 60, 60, 40}},
+        {"top edge",
+         [](WidgetBuilder& w) {
+             w.Place({0, 1}, {1, 1}, {.5f, 1}, {0, -30}, {-40, 50});
+         },
          {20, 120, 360, 50}},
     };
     auto& parent = AddRect("Parent", nullptr, {400, 200});

@@ -20,8 +20,12 @@ using Arrangement = PlayLayout::Arrangement;
 
 constexpr float Slack = 0.01f; // pixels of rounding
 
-float Right(const RectF& r) { return r.x + r.w; }
-float Top(const RectF& r) { return r.y + r.h; }
+float Right(const RectF& r) {
+    return r.x + r.w;
+}
+float Top(const RectF& r) {
+    return r.y + r.h;
+}
 
 bool Inside(const RectF& inner, const RectF& outer) {
     return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack &&
@@ -45,10 +49,9 @@ RectF Union(const std::vector<RectF>& rects) {
 }
 
 std::vector<std::pair<std::string, RectF>> Sections(const PlayLayout& l) {
-    return {{"hearts", l.hearts},         {"pause", l.pauseButton},
-            {"board", l.boardFrame},      {"panel", l.sidePanel},
-            {"left", l.buttons[0]},       {"down", l.buttons[1]},
-            {"right", l.buttons[2]},      {"rotate", l.buttons[3]}};
+    return {{"hearts", l.hearts},    {"pause", l.pauseButton}, {"board", l.boardFrame},
+            {"panel", l.sidePanel},  {"left", l.buttons[0]},   {"down", l.buttons[1]},
+            {"right", l.buttons[2]}, {"rotate", l.buttons[3]}};
 }
 
 // Everything the layout promises, for one screen.
@@ -56,7 +59,8 @@ void ExpectSoundLayout(const PlayLayout& l, Vector2 screen) {
     const RectF& safe = l.safeArea;
     const auto sections = Sections(l);
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        EXPECT_TRUE(Inside(sections[i].second, safe)) << sections[i].first << " leaves the safe area";
+        EXPECT_TRUE(Inside(sections[i].second, safe))
+            << sections[i].first << " leaves the safe area";
         for (std::size_t j = i + 1; j < sections.size(); ++j)
             EXPECT_FALSE(Overlap(sections[i].second, sections[j].second))
                 << sections[i].first << " overlaps " << sections[j].first;
