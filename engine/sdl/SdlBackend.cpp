@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlAudioService.h"
 #include "engine/sdl/SdlFontService.h"
 #include "engine/sdl/SdlKeyMap.h"
+#include "engine/sdl/X11WindowManager.h"
 
 #include <SDL2/SDL.h>
 
@@ -108,8 +109,17 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     _framePlacedAtPosition = driver == "x11";
     _windowed = WindowPlacement::Choose(options.remembered, options.request, options.width,
                                         options.height, Displays());
+    // With no window manager to undo it, SDL's full screen could not be left: the window opens
+    // as a window, out of sight, and covers the display on its own.
+    const bool ownFullscreen =
+        _windowed.fullscreen && driver == "x11" &&
+        FullscreenSwitch::Next(FullscreenSwitch::Holder::None,
+                               X11WindowManager::RunningOnDefaultDisplay()) ==
+            FullscreenSwitch::Step::OwnEnter;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (_windowed.fullscreen)
+    if (ownFullscreen)
+        flags |= SDL_WINDOW_HIDDEN;
+    else if (_windowed.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (_windowed.maximized)
         flags |= SDL_WINDOW_MAXIMIZED;
@@ -136,6 +146,11 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     if (_renderer == nullptr) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return false;
+    }
+    // After the renderer, which may make the window anew at its first place (OpenGL).
+    if (ownFullscreen) {
+        EnterOwnFullscreen();
+        SDL_ShowWindow(_window);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // SDL's own software renderer reads only inside a texture's rectangle when it scales (a
@@ -193,13 +208,57 @@ std::uint32_t SdlBackend::WindowId() const {
 }
 
 bool SdlBackend::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return Holder() != FullscreenSwitch::Holder::None;
+}
+
+FullscreenSwitch::Holder SdlBackend::Holder() const {
+    if (_ownFullscreen)
+        return FullscreenSwitch::Holder::Own;
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return FullscreenSwitch::Holder::Sdl;
+    return FullscreenSwitch::Holder::None;
 }
 
 void SdlBackend::ToggleFullscreen() {
-    if (!IsFullscreen()) // the window manager may forget it under full screen
+    const FullscreenSwitch::Holder holder = Holder();
+    const std::optional<bool> windowManager = holder == FullscreenSwitch::Holder::None
+                                                  ? X11WindowManager::Running(_window)
+                                                  : std::nullopt;
+    switch (FullscreenSwitch::Next(holder, windowManager)) {
+    case FullscreenSwitch::Step::SdlEnter:
+        // the window manager may forget it under full screen
         _windowed.maximized = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
-    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
+    case FullscreenSwitch::Step::SdlLeave:
+        SDL_SetWindowFullscreen(_window, 0);
+        break;
+    case FullscreenSwitch::Step::OwnEnter:
+        EnterOwnFullscreen();
+        break;
+    case FullscreenSwitch::Step::OwnLeave:
+        LeaveOwnFullscreen();
+        break;
+    }
+}
+
+// The X server gives the window the display's bounds and tells SDL (ConfigureNotify), so the
+// size SDL reports is the size the player sees. _windowed keeps the rect to come back to.
+void SdlBackend::EnterOwnFullscreen() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &bounds) != 0)
+        return;
+    _ownFullscreen = true;
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    SDL_RaiseWindow(_window);
+}
+
+void SdlBackend::LeaveOwnFullscreen() {
+    _ownFullscreen = false;
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    SDL_SetWindowPosition(_window, _windowed.x.value_or(SDL_WINDOWPOS_CENTERED),
+                          _windowed.y.value_or(SDL_WINDOWPOS_CENTERED));
 }
 
 WindowPlacement SdlBackend::Placement() const {
@@ -212,7 +271,8 @@ WindowPlacement SdlBackend::Placement() const {
 
 void SdlBackend::RecordWindowedPlacement() {
     const Uint32 flags = SDL_GetWindowFlags(_window);
-    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+    if (_ownFullscreen ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
         return;
     int x = 0, y = 0;
     SDL_GetWindowPosition(_window, &x, &y);

@@ -6,7 +6,9 @@
 // The window opens where WindowPlacement::Choose puts it, and Placement() tells where it is,
 // so that the program can remember it for the next run. On a high-density display the
 // renderer's output has more pixels than the window has points: everything is drawn in output
-// pixels, and pointer positions are mapped to them (PointToPixels).
+// pixels, and pointer positions are mapped to them (PointToPixels). Full screen is asked of the
+// window manager through SDL; on X11 with none running, the backend covers the display with the
+// window itself and gives it back its size and place after (FullscreenSwitch).
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -15,6 +17,7 @@
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/PresentGate.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/FullscreenSwitch.h"
 #include "engine/sdl/WindowPlacement.h"
 #include "engine/services/Services.h"
 
@@ -96,6 +99,10 @@ private:
     void HandleWindow(const SDL_Event& event, std::vector<AppEvent>& events);
     // Keeps the window's size and position while it is an ordinary window.
     void RecordWindowedPlacement();
+    FullscreenSwitch::Holder Holder() const;
+    // Full screen by moving and sizing the window, where no window manager does it on request.
+    void EnterOwnFullscreen();
+    void LeaveOwnFullscreen();
     void HandleController(const SDL_Event& event);
     void HandleStick(int axis, int value);
     void SetPause(bool paused, std::vector<AppEvent>& events);
@@ -140,7 +147,8 @@ private:
     std::map<std::int64_t, int> _fingers;
     int _nextTouchId = 1; // 0 is the mouse
     bool _paused = false;
-    WindowPlacement _windowed; // the last size and position out of full screen, not maximised
+    WindowPlacement _windowed;   // the last size and position out of full screen, not maximised
+    bool _ownFullscreen = false; // the window covers the display by our own move and resize
     bool _framePlacedAtPosition = false; // a new window's frame goes where it is asked (X11)
 
     std::uint64_t _clockStart = 0;
