@@ -1,13 +1,13 @@
 // The settings' two pages and the CONTROLS screen (as shown, and waiting for a key), in both
 // languages, at a phone's, a desktop's and a tablet's size, each reached from the paused game's
 // menu as a player reaches it.
+#include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/DialogFlow.h"
 
 #include "Script/View/ControlsView.h"
 #include "engine/ui/Button.h"
-#include "scene/content/SpanishLocalization.h"
 
 #include <cstdio>
 #include <memory>
@@ -15,16 +15,6 @@
 
 namespace Stackfall::Pictures {
 namespace {
-
-struct Language {
-    const char* code;
-    std::shared_ptr<const Model::Localization> texts;
-};
-
-struct Size {
-    const char* name;
-    Engine::Vector2 pixels;
-};
 
 struct Screen {
     const char* name;
@@ -72,11 +62,8 @@ bool WriteScreen(const std::filesystem::path& file, const Screen& screen, const 
 } // namespace
 
 int WriteControlsScreens(const std::filesystem::path& folder) {
-    const Language languages[] = {
-        {"en", std::make_shared<const Model::Localization>()},
-        {"es", std::make_shared<const Model::Localization>(Content::SpanishLocalization())}};
-    const Size sizes[] = {
-        {"540x960", {540, 960}}, {"1920x1080", {1920, 1080}}, {"1536x2048", {1536, 2048}}};
+    const auto languages = Languages();
+    const auto sizes = DialogSizes();
     const Screen screens[] = {{"settings", ReachSettings},
                               {"more-options", ReachMoreOptions},
                               {"controls", ReachControls},

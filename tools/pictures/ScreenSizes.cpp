@@ -1,13 +1,13 @@
 // The play screen at the screen shapes people play on, from a small old phone to a 4K monitor,
 // a phone with a notch (its safe area) included: mid-game, with the pause menu and with the
 // game-over dialog, in both languages.
+#include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/DialogFlow.h"
 
 #include "engine/device/Device.h"
 #include "scene/ScreenShape.h"
-#include "scene/content/SpanishLocalization.h"
 
 #include <functional>
 #include <memory>
@@ -16,11 +16,6 @@
 
 namespace Stackfall::Pictures {
 namespace {
-
-struct Language {
-    const char* code;
-    std::shared_ptr<const Model::Localization> texts;
-};
 
 struct Shape {
     const char* name;
@@ -77,9 +72,7 @@ bool WriteShot(const std::filesystem::path& file, const Language& language, cons
 } // namespace
 
 int WriteScreenShapes(const std::filesystem::path& folder) {
-    const Language languages[] = {
-        {"en", std::make_shared<const Model::Localization>()},
-        {"es", std::make_shared<const Model::Localization>(Content::SpanishLocalization())}};
+    const auto languages = Languages();
     const Shape shapes[] = {
         {"540x960", {540, 960}, std::nullopt},
         {"320x480", {320, 480}, std::nullopt},

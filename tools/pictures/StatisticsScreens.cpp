@@ -1,27 +1,16 @@
 // The STATISTICS screen with no games and with ten best games, and the game-over dialog with
 // its new-best line, in both languages, at a phone's, a desktop's and a tablet's size.
+#include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/DialogFlow.h"
 #include "tests/flows/StoredStatistics.h"
-
-#include "scene/content/SpanishLocalization.h"
 
 #include <memory>
 #include <string>
 
 namespace Stackfall::Pictures {
 namespace {
-
-struct Language {
-    const char* code;
-    std::shared_ptr<const Model::Localization> texts;
-};
-
-struct Size {
-    const char* name;
-    Engine::Vector2 pixels;
-};
 
 Engine::Testing::SceneDriverOptions Screen(Engine::Vector2 pixels) {
     Engine::Testing::SceneDriverOptions options;
@@ -63,11 +52,8 @@ bool WriteGameOverNewBest(const std::filesystem::path& file, const Language& lan
 } // namespace
 
 int WriteStatisticsScreens(const std::filesystem::path& folder) {
-    const Language languages[] = {
-        {"en", std::make_shared<const Model::Localization>()},
-        {"es", std::make_shared<const Model::Localization>(Content::SpanishLocalization())}};
-    const Size sizes[] = {
-        {"540x960", {540, 960}}, {"1920x1080", {1920, 1080}}, {"1536x2048", {1536, 2048}}};
+    const auto languages = Languages();
+    const auto sizes = DialogSizes();
     int failures = 0;
     for (const auto& language : languages) {
         for (const auto& size : sizes) {
