@@ -9,7 +9,7 @@
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Model/BalancedRandomPieceProvider.h"
 #include "Script/Model/Board.h"
-#include "scene/AutoplaySession.h"
+#include "players/AutoplaySession.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // the window's place) takes them.
 #include "FuzzInput.h"
 #include "Script/Model/Settings.h"
+#include "app/WindowMemory.h"
 #include "engine/storage/Preferences.h"
-#include "scene/WindowMemory.h"
 
 #include <variant>
 

@@ -6,7 +6,7 @@
 #include "Script/View/StatisticsView.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/storage/Preferences.h"
-#include "scene/AutoDialogPlayer.h"
+#include "players/AutoDialogPlayer.h"
 
 #include <gtest/gtest.h>
 

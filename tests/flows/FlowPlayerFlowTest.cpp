@@ -5,10 +5,10 @@
 #include "tests/flows/DialogFlow.h"
 
 #include "engine/ads/LocalAdService.h"
-#include "scene/AutoDialogPlayer.h"
-#include "scene/DialogChooser.h"
-#include "scene/FlowPlayer.h"
-#include "scene/FlowRun.h"
+#include "players/AutoDialogPlayer.h"
+#include "players/DialogChooser.h"
+#include "players/FlowPlayer.h"
+#include "players/FlowRun.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Script/SaveManager.h"
 #include "engine/storage/TextFile.h"
 #include "engine/testing/SceneDriver.h"
-#include "scene/AutoPlayer.h"
+#include "players/AutoPlayer.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
 

@@ -2,7 +2,7 @@
 // and frame-by-frame steering.
 //
 // Sections: rating a stack; the search; steering; pressing the keys.
-#include "scene/AutoPlayer.h"
+#include "players/AutoPlayer.h"
 
 #include "Script/Game.h"
 #include "Script/GameController.h"

@@ -1,7 +1,7 @@
 // FlowPlayer: what it observes and counts, the errands it runs, and its dialog choices.
 //
 // Sections: the frame; errands; the window and the network; dialog choices; keys.
-#include "scene/FlowPlayer.h"
+#include "players/FlowPlayer.h"
 
 #include "Script/AdsManager.h"
 #include "Script/Game.h"
@@ -17,9 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
-#include "scene/AutoDialogPlayer.h"
-#include "scene/AutoPlayer.h"
-#include "scene/FlowRun.h"
+#include "players/AutoDialogPlayer.h"
+#include "players/AutoPlayer.h"
+#include "players/FlowRun.h"
 
 #include <algorithm>
 #include <array>

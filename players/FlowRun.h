@@ -3,7 +3,7 @@
 // reproducible) and a network switched off that is still off when the program starts again.
 #pragma once
 
-#include "scene/FlowCounters.h"
+#include "players/FlowCounters.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // progress, room to turn a piece that enters at the top, reproducible seeded runs, and what
 // follows a top-out or a level-up. Its key
 // presses on the real scene are in tests/flows.
-#include "scene/AutoPlayer.h"
+#include "players/AutoPlayer.h"
 #include "Script/Game.h"
 #include "Script/Input/KeyboardInput.h"
-#include "scene/AutoplaySession.h"
+#include "players/AutoplaySession.h"
 #include "tests/Script/Model/BoardBuilder.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Model/BalancedRandomPieceProvider.h"
 #include "Script/Model/Board.h"
-#include "scene/AutoPlayer.h"
+#include "players/AutoPlayer.h"
 
 #include <cstdint>
 #include <memory>

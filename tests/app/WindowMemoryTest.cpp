@@ -1,5 +1,5 @@
 // WindowMemory: the window comes back from the preference file as it was saved.
-#include "scene/WindowMemory.h"
+#include "app/WindowMemory.h"
 
 #include "engine/storage/Preferences.h"
 #include "tests/support/TemporaryStorage.h"

@@ -1,5 +1,5 @@
 // AutoplaySession: the frame step of a headless game and what follows a level-up or a top-out.
-#include "scene/AutoplaySession.h"
+#include "players/AutoplaySession.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

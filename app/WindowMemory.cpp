@@ -1,5 +1,5 @@
 // WindowMemory: six integers of the preference store; a position is kept only whole.
-#include "scene/WindowMemory.h"
+#include "app/WindowMemory.h"
 
 #include "engine/storage/Preferences.h"
 

@@ -1,5 +1,5 @@
 // AutoDialogPlayer: what is on screen, which choice to take, and the keys that take it.
-#include "scene/AutoDialogPlayer.h"
+#include "players/AutoDialogPlayer.h"
 
 #include "Script/AdsManager.h"
 #include "Script/View/AlertButtonView.h"
@@ -8,7 +8,7 @@
 #include "Script/View/SettingsView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "scene/DialogChooser.h"
+#include "players/DialogChooser.h"
 
 #include <algorithm>
 #include <utility>

@@ -21,7 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/Input.h"
-#include "scene/DialogChooser.h"
+#include "players/DialogChooser.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // FlowCounters: the summary text.
-#include "scene/FlowCounters.h"
+#include "players/FlowCounters.h"
 
 #include <fmt/format.h>
 

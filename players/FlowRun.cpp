@@ -1,6 +1,6 @@
 // FlowRun: the seeded random choices. Drawn from the raw generator, not the standard
 // distributions, so a seed gives the same run with every standard library.
-#include "scene/FlowRun.h"
+#include "players/FlowRun.h"
 
 #include <numeric>
 
