@@ -26,7 +26,7 @@
 #include "scene/content/AppIconArt.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/HouseAds.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 #include "scene/dialogs/HouseAdCardBuilder.h"
 
 #include <CLI/CLI.hpp>
@@ -135,23 +135,24 @@ void StartServices(const Options& options) {
     Engine::Services::Start(start);
 }
 
+// "a, b or c".
+std::string ListInWords(const std::vector<std::string>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return out;
+}
+
 // --lang, else the first language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-bool WantsSpanish(const std::string& lang) {
-    if (!lang.empty())
-        return lang == "es";
+std::shared_ptr<const Stackfall::Model::Localization> Texts(const Options& options) {
+    if (!options.lang.empty())
+        return Stackfall::Content::Languages::TextsFor(options.lang);
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value)
-            return std::string_view(value).starts_with("es");
+            return Stackfall::Content::Languages::TextsFor(value);
     }
-    return false;
-}
-
-std::shared_ptr<const Stackfall::Model::Localization> Texts(const Options& options) {
-    if (WantsSpanish(options.lang))
-        return std::make_shared<const Stackfall::Model::Localization>(
-            Stackfall::Content::SpanishLocalization());
-    return std::make_shared<const Stackfall::Model::Localization>();
+    return Stackfall::Content::Languages::TextsFor("en");
 }
 
 std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string& error) {
@@ -361,10 +362,12 @@ int Main(int argc, char** argv) {
         ->type_name("S")
         ->transform(WholeNumber(std::numeric_limits<std::uint32_t>::max()));
     app.add_flag("--offline", options.offline, "Report no network connection");
+    const std::vector<std::string> languages = Stackfall::Content::Languages::Codes();
     app.add_option("--lang", options.lang,
-                   "Language of the texts, en or es (default: from the environment)")
+                   "Language of the texts: " + ListInWords(languages) +
+                       " (default: from the environment)")
         ->type_name("LANG")
-        ->check(CLI::IsMember({"en", "es"}));
+        ->check(CLI::IsMember(languages));
     app.add_option("--ads", options.ads,
                    "local: house advertisements on a card of their own; none: no advertisements")
         ->type_name("MODE")

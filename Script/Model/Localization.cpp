@@ -141,6 +141,16 @@ Localization::GetLocalizedTextForID(std::optional<std::string_view> textID) cons
     return NullText();
 }
 
+bool Localization::SetLocalizedTextForID(std::string_view textID, std::string text) {
+    for (const auto& [id, field] : Fields) {
+        if (id == textID) {
+            this->*field = std::move(text);
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::vector<std::string_view>& Localization::Identifiers() {
     static const std::vector<std::string_view> ids = [] {
         std::vector<std::string_view> out;

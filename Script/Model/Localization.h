@@ -134,6 +134,8 @@ struct Localization {
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.
     const std::string& GetLocalizedTextForID(std::optional<std::string_view> textID) const;
+    // Puts `text` in the field of `textID`; false, changing nothing, for an unknown identifier.
+    bool SetLocalizedTextForID(std::string_view textID, std::string text);
     // Every identifier the record knows, in declaration order.
     static const std::vector<std::string_view>& Identifiers();
 };

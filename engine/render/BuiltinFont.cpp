@@ -141,10 +141,13 @@ constexpr Drawing Alphabet[] = {
     {U'—', "..... ..... ..... ##### ..... ..... ....."},
     {U'×', "..... #...# .#.#. ..#.. .#.#. #...# ....."},
     {U'ı', "..... ..... .##.. ..#.. ..#.. ..#.. .###."}, // dotless i, the base of í
+    {U'ß', ".##.. #..#. #.#.. #..#. #...# #...# #.##."},
+    {U'«', "..... ..... ..#.# .#.#. #.#.. .#.#. ..#.#"},
+    {U'»', "..... ..... #.#.. .#.#. ..#.# .#.#. #.#.."},
 };
 // clang-format on
 
-enum class Mark { Acute, Tilde, Diaeresis };
+enum class Mark { Acute, Grave, Circumflex, Tilde, Diaeresis, Cedilla };
 
 struct Accented {
     char32_t codepoint;
@@ -152,18 +155,37 @@ struct Accented {
     Mark mark;
 };
 
+// The accented letters of Latin-1 that Spanish, French, German and Portuguese write.
 constexpr Accented AccentedLetters[] = {
-    {U'á', U'a', Mark::Acute},     {U'é', U'e', Mark::Acute},     {U'í', U'ı', Mark::Acute},
-    {U'ó', U'o', Mark::Acute},     {U'ú', U'u', Mark::Acute},     {U'ñ', U'n', Mark::Tilde},
-    {U'ü', U'u', Mark::Diaeresis}, {U'Á', U'A', Mark::Acute},     {U'É', U'E', Mark::Acute},
-    {U'Í', U'I', Mark::Acute},     {U'Ó', U'O', Mark::Acute},     {U'Ú', U'U', Mark::Acute},
-    {U'Ñ', U'N', Mark::Tilde},     {U'Ü', U'U', Mark::Diaeresis},
+    {U'á', U'a', Mark::Acute},      {U'é', U'e', Mark::Acute},      {U'í', U'ı', Mark::Acute},
+    {U'ó', U'o', Mark::Acute},      {U'ú', U'u', Mark::Acute},      {U'ñ', U'n', Mark::Tilde},
+    {U'ü', U'u', Mark::Diaeresis},  {U'Á', U'A', Mark::Acute},      {U'É', U'E', Mark::Acute},
+    {U'Í', U'I', Mark::Acute},      {U'Ó', U'O', Mark::Acute},      {U'Ú', U'U', Mark::Acute},
+    {U'Ñ', U'N', Mark::Tilde},      {U'Ü', U'U', Mark::Diaeresis},  {U'à', U'a', Mark::Grave},
+    {U'è', U'e', Mark::Grave},      {U'ì', U'ı', Mark::Grave},      {U'ò', U'o', Mark::Grave},
+    {U'ù', U'u', Mark::Grave},      {U'À', U'A', Mark::Grave},      {U'È', U'E', Mark::Grave},
+    {U'Ì', U'I', Mark::Grave},      {U'Ò', U'O', Mark::Grave},      {U'Ù', U'U', Mark::Grave},
+    {U'â', U'a', Mark::Circumflex}, {U'ê', U'e', Mark::Circumflex}, {U'î', U'ı', Mark::Circumflex},
+    {U'ô', U'o', Mark::Circumflex}, {U'û', U'u', Mark::Circumflex}, {U'Â', U'A', Mark::Circumflex},
+    {U'Ê', U'E', Mark::Circumflex}, {U'Î', U'I', Mark::Circumflex}, {U'Ô', U'O', Mark::Circumflex},
+    {U'Û', U'U', Mark::Circumflex}, {U'ã', U'a', Mark::Tilde},      {U'õ', U'o', Mark::Tilde},
+    {U'Ã', U'A', Mark::Tilde},      {U'Õ', U'O', Mark::Tilde},      {U'ä', U'a', Mark::Diaeresis},
+    {U'ë', U'e', Mark::Diaeresis},  {U'ï', U'ı', Mark::Diaeresis},  {U'ö', U'o', Mark::Diaeresis},
+    {U'ÿ', U'y', Mark::Diaeresis},  {U'Ä', U'A', Mark::Diaeresis},  {U'Ë', U'E', Mark::Diaeresis},
+    {U'Ï', U'I', Mark::Diaeresis},  {U'Ö', U'O', Mark::Diaeresis},  {U'ç', U'c', Mark::Cedilla},
+    {U'Ç', U'C', Mark::Cedilla},
 };
 
 constexpr std::uint8_t MarkRow(Mark mark, int row) {
     switch (mark) {
     case Mark::Acute:
         return row == 0 ? 0b00010 : 0b00100;
+    case Mark::Grave:
+        return row == 0 ? 0b01000 : 0b00100;
+    case Mark::Circumflex:
+        return row == 0 ? 0b00100 : 0b01010;
+    case Mark::Cedilla:
+        return row == 0 ? 0b00100 : 0b01100;
     case Mark::Tilde:
         return row == 0 ? 0b01101 : 0b10110;
     case Mark::Diaeresis:
@@ -199,7 +221,7 @@ std::optional<Bits> PlainDrawing(char32_t codepoint) {
 }
 
 std::optional<Bits> DrawingOf(char32_t codepoint) {
-    if (codepoint == U' ')
+    if (codepoint == U' ' || codepoint == U'\u00A0') // the no-break space too
         return Bits{};
     if (auto plain = PlainDrawing(codepoint))
         return plain;
@@ -207,6 +229,11 @@ std::optional<Bits> DrawingOf(char32_t codepoint) {
         if (a.codepoint != codepoint)
             continue;
         Bits bits = *PlainDrawing(a.base);
+        if (a.mark == Mark::Cedilla) { // below the letter, in the descender rows
+            bits[Rows - 2] = MarkRow(a.mark, 0);
+            bits[Rows - 1] = MarkRow(a.mark, 1);
+            return bits;
+        }
         // Capitals take the mark in the two rows above them; lower case just above x-height.
         const bool capital = bits[CapTop] != 0 || bits[CapTop + 1] != 0;
         const int top = capital ? 0 : CapTop;

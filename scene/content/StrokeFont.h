@@ -25,8 +25,8 @@ public:
         float top = 0;                 // highest pen centre: below 0 when an accent rises
     };
 
-    // The glyph of a character: capitals of the words the game shows in either language,
-    // '!', '¡' and ' '; any other character is laid out as a space.
+    // The glyph of a character: capitals of the words the game shows in its languages, '!',
+    // '¡', ' ' and the no-break space; any other character is laid out as a space.
     static const Glyph& Find(char32_t c);
     // Whether `c` has a glyph of its own (an accented vowel counts when its capital has one).
     static bool Knows(char32_t c);

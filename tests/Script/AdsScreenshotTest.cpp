@@ -5,7 +5,7 @@
 // folder; the checks read pixels and texts.
 #include "Script/AdsManager.h"
 #include "scene/content/HouseAds.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 #include "scene/dialogs/HouseAdCardBuilder.h"
 
 #include "engine/ads/HouseAdCard.h"
@@ -178,7 +178,9 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEit
         SCOPED_TRACE(c.file);
         using Stackfall::Model::Localization;
         const Localization texts =
-            c.spanish ? Stackfall::Content::SpanishLocalization() : Localization{};
+            c.spanish
+                ? Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find("es"))
+                : Localization{};
         Engine::Ads::LocalAdServiceOptions options;
         options.houseAds = Stackfall::Content::HouseAds::Create(texts);
         options.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(texts);

@@ -7,7 +7,7 @@
 #include "Script/View/DialogNavigator.h"
 #include "Script/View/StatisticsView.h"
 #include "engine/ui/Button.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +135,7 @@ TEST(StatisticsScreenFlow, AnEmptyTableSaysSoOnAShorterPanelAndDatesFollowTheLan
         SCOPED_TRACE(c.name);
         auto options = SeededPlay();
         if (c.spanish)
-            options.localization =
-                std::make_shared<const Model::Localization>(Content::SpanishLocalization());
+            options.localization = Content::Languages::TextsFor("es");
         DialogFlow play(true, {}, options);
         StoredStatistics::Store(c.bestGames);
         play.flow.Started();

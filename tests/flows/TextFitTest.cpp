@@ -19,7 +19,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
 #include "scene/content/HouseAds.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 #include "scene/content/StrokeFont.h"
 #include "scene/dialogs/HouseAdCardBuilder.h"
 
@@ -293,7 +293,7 @@ TEST(TextFit, EveryTextFitsItsBoxInBothLanguagesAtEveryScale) {
     };
     const Language languages[] = {
         {"en", std::make_shared<const Localization>()},
-        {"es", std::make_shared<const Localization>(Content::SpanishLocalization())},
+        {"es", Content::Languages::TextsFor("es")},
     };
     const Vector2 windows[] = {{540, 960}, {1920, 1080}, {320, 480}, {1080, 2340}, {2560, 1080}};
     for (const Language& language : languages) {

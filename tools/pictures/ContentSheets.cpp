@@ -1,12 +1,12 @@
 // The generated pictures as a person looks at them: at full size and as the board shows them,
 // pasted onto sheets, and a rough play screen per theme drawn with the software rasteriser.
+#include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextLayout.h"
 #include "scene/content/GameContent.h"
-#include "scene/content/SpanishLocalization.h"
 #include "scene/content/Themes.h"
 
 #include <algorithm>
@@ -190,13 +190,18 @@ int WriteContentSheets(const std::filesystem::path& folder) {
     Paste(hud, Resampled(*content.spark->texture, 96), 7 * 140, 150);
     save(hud, "sheet_hud");
 
-    // The words in English, then in Spanish (an accent makes a picture taller).
-    const auto spanish = GameContent::Create("", SpanishLocalization());
-    auto words = Sheet(1300, 8 * 200, {60, 90, 70, 255});
-    for (std::size_t i = 0; i < content.words.size(); ++i) {
-        Paste(words, *content.words[i]->texture, 10, int(i) * 200);
-        Paste(words, *spanish.words[i]->texture, 10, int(i + 4) * 200);
+    // The words in every language, a column each (an accent makes a picture taller).
+    std::vector<std::vector<Engine::SpritePtr>> spoken;
+    int column = 0;
+    for (const Language& language : Languages()) {
+        spoken.push_back(GameContent::Create("", *language.texts).words);
+        for (const auto& word : spoken.back())
+            column = std::max(column, word->texture->Width() + 20);
     }
+    auto words = Sheet(int(spoken.size()) * column, 4 * 200, {60, 90, 70, 255});
+    for (std::size_t l = 0; l < spoken.size(); ++l)
+        for (std::size_t i = 0; i < spoken[l].size(); ++i)
+            Paste(words, *spoken[l][i]->texture, 10 + int(l) * column, int(i) * 200);
     save(words, "sheet_words");
 
     // The backgrounds side by side, and each with a board-sized panel over its middle.

@@ -1,6 +1,7 @@
 // Every dialog in every theme through the headless rasteriser, over the game's art, with the
 // focus ring moved off the first control: one contact sheet per theme, and one of the default
 // theme in Spanish.
+#include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/StoredStatistics.h"
@@ -14,7 +15,6 @@
 #include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "scene/content/GameContent.h"
-#include "scene/content/SpanishLocalization.h"
 #include "scene/dialogs/PlayDialogs.h"
 
 #include "engine/device/Device.h"
@@ -146,22 +146,22 @@ int WriteDialogSheets(const std::filesystem::path& folder) {
     constexpr int columns = 4;
     constexpr int count = int(std::size(Shots));
     constexpr int rows = (count + columns - 1) / columns;
-    const Model::Localization english, spanish = Content::SpanishLocalization();
-    // Every theme in English, and the default theme in Spanish.
-    for (int sheetIndex = 0; sheetIndex < 5; ++sheetIndex) {
-        const int theme = sheetIndex % 4;
-        const bool inSpanish = sheetIndex == 4;
+    // Every theme in English, and the default theme in every other language.
+    const auto languages = Languages();
+    const int sheets = 4 + int(languages.size()) - 1;
+    for (int sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
+        const int theme = sheetIndex < 4 ? sheetIndex : 0;
+        const Language& language = languages[std::size_t(std::max(0, sheetIndex - 3))];
         Engine::Texture sheet(columns * ShotWidth, rows * ShotHeight);
         for (int i = 0; i < count; ++i) {
-            const Engine::Texture shot =
-                RenderShot(content, theme, Shots[i], inSpanish ? spanish : english);
+            const Engine::Texture shot = RenderShot(content, theme, Shots[i], *language.texts);
             const int x0 = (i % columns) * ShotWidth, y0 = (i / columns) * ShotHeight;
             for (int y = 0; y < ShotHeight; ++y)
                 for (int x = 0; x < ShotWidth; ++x)
                     sheet.At(x0 + x, y0 + y) = shot.At(x, y);
         }
-        const std::string name =
-            std::string("dialogs_") + themeNames[theme] + (inSpanish ? "_es" : "") + ".png";
+        const std::string suffix = sheetIndex < 4 ? "" : std::string("_") + language.code;
+        const std::string name = std::string("dialogs_") + themeNames[theme] + suffix + ".png";
         if (!Engine::ImageFile::SavePng(sheet, (folder / name).string()))
             ++failures;
     }

@@ -1,13 +1,14 @@
-// What the screen pictures are drawn in: the two languages, and the phone, desktop and tablet
+// What the screen pictures are drawn in: every language, and the phone, desktop and tablet
 // sizes the dialog screens are looked at.
 #pragma once
 
 #include "Script/Model/Localization.h"
 #include "engine/core/Vector2.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Stackfall::Pictures {
 
@@ -21,9 +22,13 @@ struct Size {
     Engine::Vector2 pixels;
 };
 
-inline std::array<Language, 2> Languages() {
-    return {{{"en", std::make_shared<const Model::Localization>()},
-             {"es", std::make_shared<const Model::Localization>(Content::SpanishLocalization())}}};
+// English, then every translation.
+inline std::vector<Language> Languages() {
+    std::vector<Language> out = {{"en", std::make_shared<const Model::Localization>()}};
+    for (const Content::Catalogue& catalogue : Content::Catalogue::Translations())
+        out.push_back({catalogue.language.data(), std::make_shared<const Model::Localization>(
+                                                      Content::Languages::Texts(&catalogue))});
+    return out;
 }
 
 inline std::array<Size, 3> DialogSizes() {

@@ -1,8 +1,7 @@
-// Text identifiers and the English and Spanish records.
+// Text identifiers and the record of texts.
 #include "Script/Model/Localization.h"
 #include "Script/Model/LocalizationProvider.h"
 #include "Script/Model/TextID.h"
-#include "scene/content/SpanishLocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -69,30 +68,24 @@ TEST(Localization, IdentifiersYieldTheirTextsAndAnythingElseNull) {
     EXPECT_EQ(configured.GetLocalizedTextForID(TextID::Vibration), "");
 }
 
-TEST(Localization, EveryIdentifierIsDistinctAndTranslated) {
-    const Localization english;
-    const Localization spanish = Stackfall::Content::SpanishLocalization();
-    std::set<std::string_view> ids;
-    std::set<std::string> spanishTexts;
-    for (auto id : AllIds) {
-        ids.insert(id);
-        const auto& en = english.GetLocalizedTextForID(id);
-        const auto& es = spanish.GetLocalizedTextForID(id);
-        EXPECT_NE(en, "<null>") << id;
-        EXPECT_NE(es, "<null>") << id;
-        EXPECT_FALSE(es.empty()) << id;
-        spanishTexts.insert(es);
-        if (id != TextID::No) { // "NO" is the same word in both
-            EXPECT_NE(es, en) << id;
-        }
-    }
-    EXPECT_EQ(ids.size(), std::size(AllIds));
-    EXPECT_EQ(spanishTexts.size(), std::size(AllIds));
+TEST(Localization, EveryIdentifierIsListedOnceAndCanBeTranslated) {
     const auto& listed = Localization::Identifiers();
+    const std::set<std::string_view> ids(std::begin(AllIds), std::end(AllIds));
+    EXPECT_EQ(ids.size(), std::size(AllIds));
     EXPECT_EQ(listed.size(), ids.size());
     EXPECT_EQ(std::set<std::string_view>(listed.begin(), listed.end()), ids);
-    EXPECT_EQ(spanish.GetLocalizedTextForID(TextID::PlayOffline), "¿JUGAR SIN CONEXIÓN?");
 
-    LocalizationProvider provider{std::make_shared<const Localization>(spanish)};
-    EXPECT_EQ(provider.currentLocalization->GetLocalizedTextForID("yes"), "SÍ");
+    const Localization english;
+    Localization translated;
+    for (auto id : AllIds) {
+        EXPECT_NE(english.GetLocalizedTextForID(id), "<null>") << id;
+        EXPECT_TRUE(translated.SetLocalizedTextForID(id, std::string("*") + std::string(id)));
+    }
+    for (auto id : AllIds) // each field is its own
+        EXPECT_EQ(translated.GetLocalizedTextForID(id), std::string("*") + std::string(id));
+    EXPECT_FALSE(translated.SetLocalizedTextForID("background-5", "X"));
+    EXPECT_FALSE(translated.SetLocalizedTextForID("", "X"));
+
+    LocalizationProvider provider{std::make_shared<const Localization>(translated)};
+    EXPECT_EQ(provider.currentLocalization->GetLocalizedTextForID("yes"), "*yes");
 }

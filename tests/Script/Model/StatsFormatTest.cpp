@@ -2,7 +2,7 @@
 #include "Script/Model/StatsFormat.h"
 
 #include "Script/Model/Localization.h"
-#include "scene/content/SpanishLocalization.h"
+#include "scene/content/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ using Stackfall::Model::StatsFormat;
 
 TEST(StatsFormat, DatesFollowThePatternAndANonDateReadsAsADash) {
     const std::string english = Stackfall::Model::Localization().dateFormat;
-    const std::string spanish = Stackfall::Content::SpanishLocalization().dateFormat;
+    const std::string spanish =
+        Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find("es")).dateFormat;
     struct Case {
         std::int32_t date;
         const std::string& pattern;

@@ -67,9 +67,11 @@ TEST_F(TextLayoutTest, MeasuresCodePointsNotBytes) {
     EXPECT_FLOAT_EQ(block.y, 2 * LineHeight);
 }
 
-TEST_F(TextLayoutTest, SpanishLettersHaveTheirOwnGlyphs) {
+TEST_F(TextLayoutTest, TheLettersOfEveryLanguageHaveTheirOwnGlyphs) {
     for (char32_t cp : {U'á', U'é', U'í', U'ó', U'ú', U'ñ', U'ü', U'Á', U'É', U'Í', U'Ó', U'Ú',
-                        U'Ñ', U'Ü', U'¿', U'¡'}) {
+                        U'Ñ', U'Ü', U'¿', U'¡', U'à', U'â', U'ç', U'è', U'ê', U'ë', U'î', U'ï',
+                        U'ô', U'ù', U'û', U'À', U'Â', U'Ç', U'È', U'Ê', U'Î', U'Ô', U'Û', U'ä',
+                        U'ö', U'ß', U'Ä', U'Ö', U'ã', U'õ', U'Ã', U'Õ', U'«', U'»'}) {
         EXPECT_TRUE(BuiltinFont::HasGlyph(cp)) << int(cp);
         auto& font = FontService::Get();
         const Glyph& accented = font.GetGlyph(cp, 20);
