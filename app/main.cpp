@@ -17,6 +17,11 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebBackend.h"
+
+#include <emscripten.h>
+#endif
 #include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "players/AutoPlayer.h"
@@ -54,7 +59,7 @@ constexpr int ExitUsage = 2;
 // Headless runs without --frames stop after this many frames.
 constexpr long long DefaultHeadlessFrames = 600;
 // The window's icon, large enough for a high-density task bar.
-constexpr int WindowIconSize = 128;
+[[maybe_unused]] constexpr int WindowIconSize = 128;
 // About 190 days of frames at 60 per second.
 constexpr long long MaxFrames = 1000000000;
 
@@ -163,6 +168,9 @@ std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string
             screen.screenSize = *size;
         return std::make_unique<Engine::HeadlessBackend>(screen);
     }
+#ifdef __EMSCRIPTEN__
+    return Engine::WebBackend::Create(Engine::WebOptions{}, error);
+#else
     Engine::SdlOptions window;
     if (size) {
         window.request.width = int(size->x);
@@ -173,6 +181,7 @@ std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string
     window.appId = STACKFALL_APP_ID;
     window.icon = Stackfall::Content::AppIconArt::Draw(WindowIconSize);
     return Engine::SdlBackend::Create(window, error);
+#endif
 }
 
 int GamesStarted(const Stackfall::PlayScene& play) {
@@ -196,23 +205,6 @@ bool ShouldStop(const Engine::Scene& scene) {
     return stopSignal != 0 || scene.QuitRequested() || Engine::Device::QuitRequested();
 }
 
-// Runs frames until the window closes, a stop signal comes or `frames` have run, then
-// delivers the application's quit unless the window's close already did. Returns the frames.
-long long RunFrames(Engine::Scene& scene, long long frames) {
-    long long done = 0;
-    try {
-        while (!ShouldStop(scene) && done < frames) {
-            scene.Frame();
-            ++done;
-        }
-    } catch (const std::exception& e) {
-        Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
-    }
-    if (!scene.QuitRequested())
-        scene.SendAppEvent(Engine::AppEvent::Quit);
-    return done;
-}
-
 // --stats: the stored statistics, without a window.
 int PrintStatistics() {
     Stackfall::StatsRecorder stats;
@@ -221,72 +213,188 @@ int PrintStatistics() {
     return 0;
 }
 
-int Run(const Options& options) {
-    StartServices(options);
-    if (options.stats)
+// One run of the program: what its frames need, made before the first and kept until the
+// last. The desktop runs the frames in a loop; the browser, one per animation frame.
+class ProgramRun {
+public:
+    explicit ProgramRun(Options options) : _options(std::move(options)) {}
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Everything up to the first frame; the exit status when the program ends before it.
+    std::optional<int> Open();
+    // Runs one frame, or ends the run when the window closes, a stop signal comes or the
+    // frames have run: the application's quit is delivered (unless the window's close already
+    // did) and false returned.
+    bool Frame();
+    // The screenshot, the summary line, the window's place and the preferences; the status.
+    int Close();
+
+private:
+    void BuildScene();
+    bool Stopping() const;
+    bool PrintsSummary() const;
+
+    Options _options;
+    std::shared_ptr<const Stackfall::Model::Localization> _texts;
+    std::optional<Engine::Ads::ScopedAdService> _ads;
+    std::unique_ptr<Engine::Backend> _backend;
+    std::shared_ptr<const Stackfall::Content::GameContent> _content;
+    Stackfall::PlaySceneOptions _sceneOptions;
+    std::optional<Stackfall::FlowRun> _flows;
+    std::unique_ptr<Engine::Scene> _scene;
+    Stackfall::PlayScene _play;
+    long long _frames = 0;
+    long long _done = 0;
+    int _gamesEarlier = 0;
+};
+
+std::optional<int> ProgramRun::Open() {
+    StartServices(_options);
+    if (_options.stats)
         return PrintStatistics();
 
-    const auto texts = Texts(options);
+    _texts = Texts(_options);
     // House advertisements for the game itself, shown on a card of their own.
     Engine::Ads::LocalAdServiceOptions adOptions;
     adOptions.mode =
-        Engine::Ads::LocalAdService::ParseMode(options.ads).value_or(Engine::Ads::AdsMode::Local);
-    adOptions.houseAds = Stackfall::Content::HouseAds::Create(*texts);
-    adOptions.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(*texts);
-    Engine::Ads::ScopedAdService ads(Engine::Ads::LocalAdService::Create(std::move(adOptions)));
+        Engine::Ads::LocalAdService::ParseMode(_options.ads).value_or(Engine::Ads::AdsMode::Local);
+    adOptions.houseAds = Stackfall::Content::HouseAds::Create(*_texts);
+    adOptions.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(*_texts);
+    _ads.emplace(Engine::Ads::LocalAdService::Create(std::move(adOptions)));
 
     std::string error;
-    auto backend = OpenBackend(options, error);
-    if (!backend) {
+    _backend = OpenBackend(_options, error);
+    if (!_backend) {
         // The backend's reason already points to --headless.
         std::fprintf(stderr, "stackfall: cannot open the game window: %s\n", error.c_str());
         return ExitNoDisplay;
     }
 
-    if (const auto area = Stackfall::ScreenShape::ParseArea(options.safeArea))
+    if (const auto area = Stackfall::ScreenShape::ParseArea(_options.safeArea))
         Engine::Device::SetSafeArea(
-            Stackfall::ScreenShape::FromBottom(*area, backend->ScreenSize().y));
+            Stackfall::ScreenShape::FromBottom(*area, _backend->ScreenSize().y));
 
-    auto content = std::make_shared<const Stackfall::Content::GameContent>(
-        Stackfall::Content::GameContent::Create(options.assetsDir, *texts));
-    Stackfall::PlaySceneOptions sceneOptions;
-    sceneOptions.seed = options.seed;
-    sceneOptions.autoplay = !options.autoplay.empty();
-    sceneOptions.localization = texts;
-    std::optional<Stackfall::FlowRun> flows;
-    if (options.autoplay == "flows") {
-        flows.emplace(options.seed);
-        flows->switchNetwork = !options.offline;
-        flows->relaunchOnQuit = true;
-        sceneOptions.flows = &*flows;
+    _content = std::make_shared<const Stackfall::Content::GameContent>(
+        Stackfall::Content::GameContent::Create(_options.assetsDir, *_texts));
+    _sceneOptions.seed = _options.seed;
+    _sceneOptions.autoplay = !_options.autoplay.empty();
+    _sceneOptions.localization = _texts;
+    if (_options.autoplay == "flows") {
+        _flows.emplace(_options.seed);
+        _flows->switchNetwork = !_options.offline;
+        _flows->relaunchOnQuit = true;
+        _sceneOptions.flows = &*_flows;
     }
+    _frames = _options.frames.value_or(_options.headless ? DefaultHeadlessFrames
+                                                         : std::numeric_limits<long long>::max());
+#ifdef __EMSCRIPTEN__
+    // A hidden page gets no frames, so its pause (and the save) cannot wait for the next one.
+    if (auto* page = dynamic_cast<Engine::WebBackend*>(_backend.get()))
+        page->SetPageEventHandler([this](Engine::AppEvent event) {
+            if (!_scene)
+                return;
+            _scene->SendAppEvent(event);
+            Engine::Storage::Preferences::Flush();
+        });
+#endif
+    BuildScene();
+    return std::nullopt;
+}
 
-    int status = 0;
-    const long long frames = options.frames.value_or(
-        options.headless ? DefaultHeadlessFrames : std::numeric_limits<long long>::max());
-    int gamesEarlier = 0;
-    for (long long done = 0;;) {
-        Engine::Scene scene(*backend);
-        const auto play = Stackfall::PlayScene::Build(scene, content, sceneOptions);
-        done += RunFrames(scene, frames - done);
-        if (flows && Engine::Device::QuitRequested() && stopSignal == 0 && done < frames) {
-            ++flows->counters.relaunches;
-            gamesEarlier += GamesStarted(play);
-            Engine::Device::ClearQuit();
-            continue;
+void ProgramRun::BuildScene() {
+    _scene = std::make_unique<Engine::Scene>(*_backend);
+    _play = Stackfall::PlayScene::Build(*_scene, _content, _sceneOptions);
+}
+
+bool ProgramRun::Stopping() const {
+    return ShouldStop(*_scene) || _done >= _frames;
+}
+
+bool ProgramRun::Frame() {
+    bool stop = Stopping();
+    if (!stop) {
+        try {
+            _scene->Frame();
+            ++_done;
+        } catch (const std::exception& e) {
+            Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
+            stop = true;
         }
-        if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
-            status = 1;
-        if (options.headless || sceneOptions.autoplay)
-            std::puts(
-                (Summary(play, done, gamesEarlier) + (flows ? " " + flows->counters.Summary() : ""))
-                    .c_str());
-        break;
     }
-    if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(backend.get()))
+    if (!stop)
+        return true;
+    if (!_scene->QuitRequested())
+        _scene->SendAppEvent(Engine::AppEvent::Quit);
+    // Under --autoplay=flows a quit from inside the game starts the play scene again.
+    if (_flows && Engine::Device::QuitRequested() && stopSignal == 0 && _done < _frames) {
+        ++_flows->counters.relaunches;
+        _gamesEarlier += GamesStarted(_play);
+        Engine::Device::ClearQuit();
+        _play = {};
+        _scene.reset();
+        BuildScene();
+        return true;
+    }
+    return false;
+}
+
+// Headless and built-in player runs end with the summary line; so does a page told how many
+// frames to run, as the console is where it is read.
+bool ProgramRun::PrintsSummary() const {
+#ifdef __EMSCRIPTEN__
+    if (_options.frames)
+        return true;
+#endif
+    return _options.headless || _sceneOptions.autoplay;
+}
+
+int ProgramRun::Close() {
+    int status = 0;
+    if (!_options.screenshot.empty() && !_backend->SaveScreenshot(_options.screenshot))
+        status = 1;
+    if (PrintsSummary())
+        std::puts((Summary(_play, _done, _gamesEarlier) +
+                   (_flows ? " " + _flows->counters.Summary() : ""))
+                      .c_str());
+    _play = {};
+    _scene.reset();
+    if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(_backend.get()))
         Stackfall::WindowMemory::Save(window->Placement());
     Engine::Storage::Preferences::Flush();
     return status;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page calls the frames; the run lives on after main returns. Its end stops them and
+// keeps the backend, so that the canvas goes on showing the last frame.
+void RunInThePage(std::unique_ptr<ProgramRun> run) {
+    static std::unique_ptr<ProgramRun> inThePage;
+    inThePage = std::move(run);
+    emscripten_set_main_loop(
+        [] {
+            if (inThePage->Frame())
+                return;
+            emscripten_cancel_main_loop();
+            inThePage->Close();
+        },
+        0, false);
+}
+#endif
+
+int Run(const Options& options) {
+    auto run = std::make_unique<ProgramRun>(options);
+    if (const auto status = run->Open())
+        return *status;
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        RunInThePage(std::move(run));
+        return 0;
+    }
+#endif
+    while (run->Frame()) {
+    }
+    return run->Close();
 }
 
 // Anything wrong on the command line is one line and status 2.

@@ -91,7 +91,8 @@ public:
 
 private:
     static bool IsOf(const Piece& piece, const Model::Block* block) {
-        return std::ranges::any_of(piece.blocks, [&](const auto& b) { return b.get() == block; });
+        return std::any_of(piece.blocks.begin(), piece.blocks.end(),
+                           [&](const auto& b) { return b.get() == block; });
     }
     std::size_t Size() const {
         return static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);

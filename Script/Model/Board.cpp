@@ -45,7 +45,8 @@ bool Board::CollidesWithBoard(const Block& block) const {
 }
 
 bool Board::HasBoardCollisions() const {
-    return std::ranges::any_of(_blocks, [&](const auto& b) { return CollidesWithBoard(*b); });
+    return std::any_of(_blocks.begin(), _blocks.end(),
+                       [&](const auto& b) { return CollidesWithBoard(*b); });
 }
 
 bool Board::HasBlockCollisions() const {
@@ -60,8 +61,10 @@ bool Board::HasBlockCollisions() const {
             return true;
         }
     }
-    std::ranges::sort(outside, {}, [](const Position& p) { return std::pair(p.Row, p.Column); });
-    return std::ranges::adjacent_find(outside) != outside.end();
+    std::sort(outside.begin(), outside.end(), [](const Position& a, const Position& b) {
+        return std::pair(a.Row, a.Column) < std::pair(b.Row, b.Column);
+    });
+    return std::adjacent_find(outside.begin(), outside.end()) != outside.end();
 }
 
 bool Board::HasCollisions() const {
@@ -69,7 +72,8 @@ bool Board::HasCollisions() const {
 }
 
 bool Board::IsPieceBlock(const Block* block) const {
-    return std::ranges::any_of(Piece->blocks, [&](const auto& b) { return b.get() == block; });
+    return std::any_of(Piece->blocks.begin(), Piece->blocks.end(),
+                       [&](const auto& b) { return b.get() == block; });
 }
 
 bool Board::HasCollisionsExcludingPiece() const {
@@ -83,7 +87,8 @@ bool Board::HasCollisionsExcludingPiece() const {
 }
 
 bool Board::IsOccupied(Position pos) const {
-    return std::ranges::any_of(_blocks, [&](const auto& b) { return b->Position == pos; });
+    return std::any_of(_blocks.begin(), _blocks.end(),
+                       [&](const auto& b) { return b->Position == pos; });
 }
 
 // ---- Placing and moving ----
@@ -136,7 +141,7 @@ void Board::CountSettledCells() const {
             _pieceBlocks.push_back(block.get());
     for (const auto& block : _blocks) {
         if (!IsInside(block->Position) ||
-            std::ranges::find(_pieceBlocks, block.get()) != _pieceBlocks.end())
+            std::find(_pieceBlocks.begin(), _pieceBlocks.end(), block.get()) != _pieceBlocks.end())
             continue;
         auto& count = _cellCounts[CellIndex(block->Position)];
         if (count < std::numeric_limits<std::uint8_t>::max())
@@ -277,7 +282,8 @@ Board::BlockList Board::GetBlocksFromRow(std::int32_t row) const {
 
 void Board::Remove(const BlockList& blocksToRemove) {
     std::erase_if(_blocks, [&](const auto& block) {
-        return std::ranges::find(blocksToRemove, block) != blocksToRemove.end();
+        return std::find(blocksToRemove.begin(), blocksToRemove.end(), block) !=
+               blocksToRemove.end();
     });
 }
 
@@ -295,8 +301,8 @@ void Board::RemoveAllBlocks() {
 }
 
 void Board::ClearBlockAt(Position pos) {
-    const auto it =
-        std::ranges::find_if(_blocks, [&](const auto& b) { return b->Position == pos; });
+    const auto it = std::find_if(_blocks.begin(), _blocks.end(),
+                                 [&](const auto& b) { return b->Position == pos; });
     if (it == _blocks.end())
         return;
     const std::shared_ptr<Block> block = *it;

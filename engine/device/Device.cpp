@@ -1,13 +1,17 @@
-// Device state and the interface probe (getifaddrs).
+// Device state and the interface probe (getifaddrs on Linux; a backend may put its own probe
+// in its place).
 #include "engine/device/Device.h"
 
+#ifdef __linux__
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,6 +20,7 @@ struct DeviceState {
     std::optional<NetworkReachability> reachability;
     int vibrations = 0;
     std::function<void()> vibrationHandler;
+    std::function<NetworkReachability()> reachabilityProbe;
     bool focused = true;
     bool desktopWindow = false;
     bool quitRequested = false;
@@ -37,6 +42,7 @@ bool IsCarrierLink(std::string_view name) {
 
 std::vector<NetworkInterface> MachineInterfaces() {
     std::vector<NetworkInterface> result;
+#ifdef __linux__
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return result;
@@ -49,6 +55,7 @@ std::vector<NetworkInterface> MachineInterfaces() {
                           family == AF_INET || family == AF_INET6});
     }
     freeifaddrs(list);
+#endif
     return result;
 }
 
@@ -64,7 +71,13 @@ void Device::OverrideReachability(std::optional<NetworkReachability> reachabilit
 }
 
 NetworkReachability Device::ProbeReachability() {
+    if (const auto& probe = State().reachabilityProbe)
+        return probe();
     return Classify(MachineInterfaces());
+}
+
+void Device::SetReachabilityProbe(std::function<NetworkReachability()> probe) {
+    State().reachabilityProbe = std::move(probe);
 }
 
 NetworkReachability Device::Classify(const std::vector<NetworkInterface>& interfaces) {

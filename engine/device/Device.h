@@ -35,6 +35,9 @@ public:
     // Empty: probe the machine again (the default). Set: report this value (--offline, tests).
     static void OverrideReachability(std::optional<NetworkReachability> reachability);
     static NetworkReachability ProbeReachability();
+    // Puts `probe` in the place of the interface probe (null: the interfaces again), for a
+    // platform that knows its network better (the browser).
+    static void SetReachabilityProbe(std::function<NetworkReachability()> probe);
     // Reachable when an interface other than loopback is up with an address; carrier data
     // when every such interface is a mobile modem link, else local area network.
     static NetworkReachability Classify(const std::vector<NetworkInterface>& interfaces);

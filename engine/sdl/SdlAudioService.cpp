@@ -5,7 +5,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#ifdef __linux__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,7 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 // failure in one, which we log. Its error handler is replaced by one that keeps quiet; SDL
 // loads the same library later, so the handler holds for it.
 void SilenceAlsa() {
+#ifdef __linux__
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
     if (alsa == nullptr)
         return;
@@ -34,6 +37,7 @@ void SilenceAlsa() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(IgnoreAlsaError);
+#endif
 }
 
 } // namespace

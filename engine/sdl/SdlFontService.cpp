@@ -5,7 +5,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#ifndef STACKFALL_BUNDLED_FONT
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +23,12 @@ struct FontFile {
     std::string family;
 };
 
+#ifdef STACKFALL_BUNDLED_FONT
+// A build without fontconfig (the browser's) carries its own copy of the font.
+std::optional<FontFile> LookUp() {
+    return FontFile{STACKFALL_BUNDLED_FONT, WantedFamily};
+}
+#else
 std::optional<FontFile> LookUp() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr)
@@ -47,6 +55,7 @@ std::optional<FontFile> LookUp() {
     FcConfigDestroy(config);
     return found;
 }
+#endif
 
 const std::optional<FontFile>& CachedLookUp() {
     static const std::optional<FontFile> file = LookUp();

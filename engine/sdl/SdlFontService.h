@@ -1,4 +1,5 @@
-// TrueType text through SDL2_ttf: DejaVu Sans, found with fontconfig, rendered glyph by glyph
+// TrueType text through SDL2_ttf: DejaVu Sans, found with fontconfig (a build without it
+// carries the font, STACKFALL_BUNDLED_FONT), rendered glyph by glyph
 // into atlas textures and cached per pixel size, so text that changes every frame costs no
 // rendering once its glyphs have been seen. Needs no window. Main thread only: the caches
 // are not locked.

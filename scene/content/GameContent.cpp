@@ -2,6 +2,7 @@
 #include "scene/content/GameContent.h"
 
 #include "Script/Model/TextID.h"
+#include "engine/core/WorkerLaunch.h"
 #include "scene/content/AssetOverrides.h"
 #include "scene/content/BackgroundArt.h"
 #include "scene/content/BlockArt.h"
@@ -140,12 +141,13 @@ void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
 GameContent GameContent::Create(const std::string& assetsDir, const Model::Localization& texts) {
     GameContent c;
     // The music, the pictures and the words are the slow parts and share nothing: each is made
-    // on a worker of its own while this thread draws the small sprites and the effects.
-    auto music = std::async(std::launch::async, MusicTrack::Create);
-    auto words = std::async(std::launch::async, CreateWords, std::cref(texts));
+    // on a worker of its own (where there are threads) while this thread draws the small
+    // sprites and the effects.
+    auto music = std::async(Engine::WorkerLaunch, MusicTrack::Create);
+    auto words = std::async(Engine::WorkerLaunch, CreateWords, std::cref(texts));
     std::array<std::future<Engine::SpritePtr>, BackgroundArt::Count> backgrounds;
     for (int i = 0; i < BackgroundArt::Count; ++i)
-        backgrounds[std::size_t(i)] = std::async(std::launch::async, BackgroundArt::Picture, i);
+        backgrounds[std::size_t(i)] = std::async(Engine::WorkerLaunch, BackgroundArt::Picture, i);
     CreateSprites(c);
     CreateEffects(c);
     c.defaultTheme = Themes::Default();
