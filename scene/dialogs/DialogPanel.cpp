@@ -41,6 +41,9 @@ Ui::Label& DialogPanel::AddPlainLabel(Engine::SceneObject& object, int fontSize)
     label.bold = true;
     label.alignment = Engine::TextAlign::MiddleCenter;
     label.wrap = false;
+    // A text of one line that is a little too long (a long word of another language) is drawn
+    // a little smaller; TextFitTest keeps it from becoming small.
+    label.shrinkToFit = true;
     label.raycastTarget = false;
     return label;
 }

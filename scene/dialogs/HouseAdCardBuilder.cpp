@@ -71,6 +71,7 @@ Engine::Ads::HouseAdCardFace BuildFace(Engine::SceneObject& card, const std::str
     label.bold = true;
     label.color = CloseTextColor;
     label.wrap = false;
+    label.shrinkToFit = true; // a long word of another language
     face.closeButton = &button.Object();
     return face;
 }

@@ -1,8 +1,9 @@
-// Every text the player can read fits the box it is drawn in, in both languages and at every
+// Every text the player can read fits the box it is drawn in, in every language and at every
 // layout scale: the play screen, each dialog and the house advertisement card are opened in the
 // real scene, and each label on screen is measured with the renderer's own text layout and
 // font. A text needs a quarter of its font's pixel size clear on either side of its line, and
-// all its lines inside its box's height. Numbers are left out: they read alike in both. The
+// all its lines inside its box's height; a label that shrinks a line to fit may do so down to
+// four fifths of its size. Numbers are left out: they read alike in all. The
 // celebration words, which are pictures, must be made of letters the lettering has.
 #include "tests/flows/DialogFlow.h"
 #include "tests/flows/StoredStatistics.h"
@@ -15,6 +16,7 @@
 #include "Script/View/SettingsView.h"
 #include "engine/ads/HouseAdCard.h"
 #include "engine/ads/LocalAdService.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/FontService.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
@@ -40,6 +42,9 @@ namespace {
 using Engine::Vector2;
 using Model::Localization;
 using Model::TextID;
+
+// The smallest a text that shrinks to fit may be drawn, as a part of its font's size.
+constexpr float MinimumShrink = 0.8f;
 
 // What each label on screen needs against what its box gives, in window pixels.
 class TextRuler {
@@ -83,8 +88,18 @@ private:
         const float room = box.w - 2 * clear;
         // Bold is drawn twice, the second pass shifted right (DrawContext::WindowText).
         const float boldShift = label.bold ? std::max(1.0f, float(pixelSize) / 24.0f) : 0.0f;
-        const Vector2 size =
+        Vector2 size =
             Engine::TextLayout::Measure(label.text, pixelSize, room - boldShift, label.wrap);
+        if (label.shrinkToFit && !label.wrap && size.x + boldShift > room) {
+            // Drawn smaller until it fits, as long as it stays near the size of its neighbours.
+            const int fitted =
+                Engine::DrawContext::FittingPixelSize(label.text, pixelSize, room, label.bold);
+            if (float(fitted) < MinimumShrink * float(pixelSize))
+                misfits.push_back(where + ": \"" + label.text + "\" (" + label.Object().Name() +
+                                  ") shrinks to " + std::to_string(fitted * 100 / pixelSize) +
+                                  "% of its size to fit");
+            return;
+        }
         const float width = size.x + boldShift;
         const bool truncates = label.verticalOverflow == Engine::Ui::VerticalOverflow::Truncate;
         if (width > room || (truncates && size.y > box.h + 0.5f))
@@ -286,21 +301,21 @@ bool DrawnAsLabel(std::string_view id) {
     return !elsewhere.contains(id);
 }
 
-TEST(TextFit, EveryTextFitsItsBoxInBothLanguagesAtEveryScale) {
+TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAtEveryScale) {
     struct Language {
-        const char* name;
+        std::string name;
         std::shared_ptr<const Localization> texts;
     };
-    const Language languages[] = {
-        {"en", std::make_shared<const Localization>()},
-        {"es", Content::Languages::TextsFor("es")},
-    };
+    std::vector<Language> languages = {{"en", std::make_shared<const Localization>()}};
+    for (const Content::Catalogue& catalogue : Content::Catalogue::Translations())
+        languages.push_back(
+            {std::string(catalogue.language),
+             std::make_shared<const Localization>(Content::Languages::Texts(&catalogue))});
     const Vector2 windows[] = {{540, 960}, {1920, 1080}, {320, 480}, {1080, 2340}, {2560, 1080}};
     for (const Language& language : languages) {
         TextRuler ruler;
         for (const Vector2 window : windows) {
-            const std::string where = std::string(language.name) + " " +
-                                      std::to_string(int(window.x)) + "x" +
+            const std::string where = language.name + " " + std::to_string(int(window.x)) + "x" +
                                       std::to_string(int(window.y));
             MeasureDialogs(ruler, language.texts, window, where);
             MeasureAdCard(ruler, language.texts, window, where);

@@ -12,6 +12,8 @@ TEST(StatsFormat, DatesFollowThePatternAndANonDateReadsAsADash) {
     const std::string english = Stackfall::Model::Localization().dateFormat;
     const std::string spanish =
         Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find("es")).dateFormat;
+    const std::string german =
+        Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find("de")).dateFormat;
     struct Case {
         std::int32_t date;
         const std::string& pattern;
@@ -22,7 +24,7 @@ TEST(StatsFormat, DatesFollowThePatternAndANonDateReadsAsADash) {
         {20270105, english, "1/5/2027"},   {20270105, spanish, "05/01/2027"},
         {20261231, english, "12/31/2026"}, {0, english, "-"},
         {20261300, english, "-"},          {20260132, spanish, "-"},
-        {-20260101, spanish, "-"},
+        {-20260101, spanish, "-"},         {20270105, german, "05.01.2027"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatsFormat::ShortDate(c.date, c.pattern), c.shown) << c.date << " " << c.pattern;

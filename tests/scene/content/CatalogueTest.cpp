@@ -105,17 +105,24 @@ TEST(Languages, ATagFindsItsLanguageAsEnvironmentsAndBrowsersWriteIt) {
     const Case cases[] = {
         {"es", "es"},
         {"es_ES.UTF-8", "es"},
-        {"es-MX", "es"},
-        {"ES_es@euro", "es"},
         {"es-419", "es"},
+        {"ES_es@euro", "es"},
+        {"fr", "fr"},
+        {"fr-CA", "fr"},
+        {"de-DE", "de"},
+        {"de_AT.UTF-8", "de"},
+        {"pt-BR", "pt_BR"},
+        {"pt_BR", "pt_BR"},
+        {"pt", "pt_BR"},    // the one Portuguese there is
+        {"pt_PT", "pt_BR"}, // rather than English
         {"en_US.UTF-8", ""},
         {"C", ""},
         {"POSIX", ""},
         {"", ""},
-        {"it_IT:es", "es"},     // LANGUAGE lists fallbacks
-        {"en:es", ""},          // English first is English
-        {"xx, es;q=0.8", "es"}, // as a browser's Accept-Language
-        {"spanish", ""},
+        {"it_IT:de", "de"},         // LANGUAGE lists fallbacks
+        {"en:de", ""},              // English first is English
+        {"xx, fr;q=0.8, de", "fr"}, // as a browser's Accept-Language
+        {"german", ""},
     };
     for (const Case& c : cases) {
         const Catalogue* found = Languages::Find(c.tags);
