@@ -1,6 +1,6 @@
 // Screenshots of what advertising puts on screen, rasterised headless with the TrueType font:
-// the loading overlay over the game, and the game's house advertisement card in English and in
-// Spanish, rewarded and interstitial, in a portrait window and in a landscape one. The pictures
+// the loading overlay over the game, and the game's house advertisement card in every language,
+// rewarded and interstitial, in portrait windows and in landscape ones. The pictures
 // go to $STACKFALL_SCREENSHOT_DIR when it is set (for people to look at), else to a temporary
 // folder; the checks read pixels and texts.
 #include "Script/AdsManager.h"
@@ -135,12 +135,12 @@ std::map<std::string, std::string> CardTexts(SceneDriver& driver) {
     return texts;
 }
 
-TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEitherLanguage) {
+TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEveryLanguage) {
     ShotFolder folder;
     struct Case {
         const char* file;
         Engine::Vector2 window;
-        bool spanish;
+        const char* language; // "" for English
         bool rewarded;
         double watchSeconds;
         // Tag, countdown, hint and close button, as shown (a hidden one is empty).
@@ -149,38 +149,56 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEit
     const Case cases[] = {
         {"ads_card_rewarded_portrait.png",
          {1080, 1920},
-         false,
+         "",
          true,
          1.2,
          {"ADVERTISEMENT  ·  STACKFALL", "Reward in 4", "Close early and there is no reward",
           "CLOSE"}},
         {"ads_card_interstitial_portrait.png",
          {1080, 1920},
-         false,
+         "",
          false,
          1.2,
          {"ADVERTISEMENT  ·  STACKFALL", "You can close this in 2", "", ""}}, // no button yet
         {"ads_card_rewarded_portrait_es.png",
          {1080, 1920},
-         true,
+         "es",
          true,
          1.2,
          {"ANUNCIO  ·  STACKFALL", "Recompensa en 4", "Si lo cierras antes, no hay recompensa",
           "CERRAR"}},
         {"ads_card_interstitial_landscape_es.png",
          {1920, 1080},
-         true,
+         "es",
          false,
          3.2,
          {"ANUNCIO  ·  STACKFALL", "", "", "CERRAR"}},
+        {"ads_card_rewarded_portrait_de.png",
+         {540, 960},
+         "de",
+         true,
+         1.2,
+         {"WERBUNG  ·  STACKFALL", "Belohnung in 4", "Schließt du vorher, gibt es keine Belohnung",
+          "SCHLIESSEN"}},
+        {"ads_card_rewarded_portrait_pt_BR.png",
+         {540, 960},
+         "pt_BR",
+         true,
+         1.2,
+         {"ANÚNCIO  ·  STACKFALL", "Recompensa em 4", "Se fechar antes, fica sem recompensa",
+          "FECHAR"}},
+        {"ads_card_interstitial_landscape_fr.png",
+         {1920, 1080},
+         "fr",
+         false,
+         3.2,
+         {"PUBLICITÉ  ·  STACKFALL", "", "", "FERMER"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         using Stackfall::Model::Localization;
         const Localization texts =
-            c.spanish
-                ? Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find("es"))
-                : Localization{};
+            Stackfall::Content::Languages::Texts(Stackfall::Content::Languages::Find(c.language));
         Engine::Ads::LocalAdServiceOptions options;
         options.houseAds = Stackfall::Content::HouseAds::Create(texts);
         options.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(texts);
@@ -208,7 +226,7 @@ TEST(AdsScreenshots, TheHouseAdCardReadsInPortraitAndCoversALandscapeWindowInEit
                                            ad.body == shown["Body"];
                                 }))
             << shown["Headline"] << " / " << shown["Body"];
-        if (c.spanish) {
+        if (*c.language) {
             const auto english = Stackfall::Content::HouseAds::Create({});
             for (const auto& ad : english)
                 EXPECT_NE(shown["Headline"], ad.headline);
