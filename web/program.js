@@ -8,6 +8,9 @@ Module["preRun"] = [].concat(Module["preRun"] || []);
 Module["preRun"].push(function () {
   var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
   ENV["LANG"] = String(languages[0]).replace("-", "_") + ".UTF-8";
+  // Every language the browser prefers, in order, as gettext's list: the first one the game
+  // speaks is chosen ("it-IT:de-DE" plays in German), English when none.
+  ENV["LANGUAGE"] = Array.prototype.map.call(languages, String).join(":");
 
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");

@@ -120,6 +120,7 @@ TEST(Languages, ATagFindsItsLanguageAsEnvironmentsAndBrowsersWriteIt) {
         {"POSIX", ""},
         {"", ""},
         {"it_IT:de", "de"},         // LANGUAGE lists fallbacks
+        {"it-IT:de-DE", "de"},      // as the browser page lists them
         {"en:de", ""},              // English first is English
         {"xx, fr;q=0.8, de", "fr"}, // as a browser's Accept-Language
         {"german", ""},
