@@ -301,47 +301,52 @@ bool DrawnAsLabel(std::string_view id) {
     return !elsewhere.contains(id);
 }
 
-TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAtEveryScale) {
-    struct Language {
-        std::string name;
-        std::shared_ptr<const Localization> texts;
-    };
-    std::vector<Language> languages = {{"en", std::make_shared<const Localization>()}};
+// English and the language of every catalogue, one test each, so that they run side by side.
+std::vector<std::string> LanguageCodes() {
+    std::vector<std::string> codes = {"en"};
     for (const Content::Catalogue& catalogue : Content::Catalogue::Translations())
-        languages.push_back(
-            {std::string(catalogue.language),
-             std::make_shared<const Localization>(Content::Languages::Texts(&catalogue))});
+        codes.emplace_back(catalogue.language);
+    return codes;
+}
+
+class TextFit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TextFit, EveryTextFitsItsBoxAtEveryScale) {
+    const std::string& language = GetParam();
+    const auto texts = Content::Languages::TextsFor(language);
     const Vector2 windows[] = {{540, 960}, {1920, 1080}, {320, 480}, {1080, 2340}, {2560, 1080}};
-    for (const Language& language : languages) {
-        TextRuler ruler;
-        for (const Vector2 window : windows) {
-            const std::string where = language.name + " " + std::to_string(int(window.x)) + "x" +
-                                      std::to_string(int(window.y));
-            MeasureDialogs(ruler, language.texts, window, where);
-            MeasureAdCard(ruler, language.texts, window, where);
+    TextRuler ruler;
+    for (const Vector2 window : windows) {
+        const std::string where =
+            language + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        MeasureDialogs(ruler, texts, window, where);
+        MeasureAdCard(ruler, texts, window, where);
+    }
+    for (const std::string& misfit : ruler.misfits)
+        ADD_FAILURE() << misfit;
+    for (std::string_view id : Localization::Identifiers()) {
+        const std::string& text = texts->GetLocalizedTextForID(id);
+        if (DrawnAsLabel(id)) {
+            EXPECT_TRUE(ruler.measured.contains(text))
+                << language << ": \"" << text << "\" (" << id
+                << ") was never on screen: open its screen above, or list it as drawn elsewhere";
         }
-        for (const std::string& misfit : ruler.misfits)
-            ADD_FAILURE() << misfit;
-        for (std::string_view id : Localization::Identifiers()) {
-            const std::string& text = language.texts->GetLocalizedTextForID(id);
-            if (DrawnAsLabel(id)) {
-                EXPECT_TRUE(ruler.measured.contains(text))
-                    << language.name << ": \"" << text << "\" (" << id
-                    << ") was never on screen: open its screen above, or list it as drawn "
-                       "elsewhere";
-            }
-        }
-        for (std::string_view id :
-             {TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect}) {
-            const std::string& word = language.texts->GetLocalizedTextForID(id);
-            for (std::size_t pos = 0; pos < word.size();) {
-                const char32_t c = Engine::Utf8::Next(word, pos);
-                EXPECT_TRUE(Content::StrokeFont::Knows(c))
-                    << language.name << ": the lettering has no " << word << " letter " << pos;
-            }
+    }
+    for (std::string_view id :
+         {TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect}) {
+        const std::string& word = texts->GetLocalizedTextForID(id);
+        for (std::size_t pos = 0; pos < word.size();) {
+            const char32_t c = Engine::Utf8::Next(word, pos);
+            EXPECT_TRUE(Content::StrokeFont::Knows(c))
+                << language << ": the lettering has no " << word << " letter " << pos;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(LanguageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param; // "pt_BR" is a name gtest accepts
+                         });
 
 } // namespace
 } // namespace Stackfall::Testing
