@@ -1,6 +1,6 @@
 // The program's surroundings in the page, before main runs:
 // - the data folder /data lives in IndexedDB: read from it before main starts, and written
-//   back after every change to it (a save ends in a rename; a start removes stale files);
+//   back at every change to it (a save ends in a rename; a start removes stale files);
 // - the language is the browser's (the page's address may still give one: --lang);
 // - the program keeps its data in /data.
 Module["arguments"] = ["--data-dir", "/data"].concat(Module["arguments"] || []);
@@ -20,6 +20,36 @@ Module["preRun"].push(function () {
     removeRunDependency("data-folder");
   });
 
+  // Each change reaches IndexedDB at once, in a transaction opened before the call returns:
+  // a page being closed runs no more tasks, so a save made as it goes (pagehide) cannot wait
+  // for the round trips of a whole FS.syncfs. The changes of one task share one transaction.
+  // The entries are the ones FS.syncfs writes and reads; a full one follows anyway, and puts
+  // in order anything else.
+  var openStore = null;
+  function write(change) {
+    var db = IDBFS.dbs["/data"];
+    if (!db) return;
+    try {
+      if (!openStore) {
+        var transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        transaction.onerror = function (e) {
+          console.warn("stackfall: the data could not be stored: " + transaction.error);
+          e.preventDefault();
+        };
+        openStore = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        Promise.resolve().then(function () {
+          openStore = null;
+        });
+      }
+      change(openStore);
+    } catch (e) {
+      console.warn("stackfall: the data could not be stored: " + e);
+    }
+  }
+  function inData(path) {
+    return String(path).indexOf("/data/") === 0;
+  }
+
   var syncing = false;
   var again = false;
   function sync() {
@@ -37,19 +67,30 @@ Module["preRun"].push(function () {
       }
     });
   }
-  // After the program's call returns (a save may move several files), before anything else.
-  function changed(path) {
-    if (String(path).indexOf("/data/") === 0) Promise.resolve().then(sync);
+  // After the program's call returns (a save may move several files).
+  function later() {
+    Promise.resolve().then(sync);
   }
+
   var rename = FS.rename;
   FS.rename = function (oldPath, newPath) {
     rename(oldPath, newPath);
-    changed(newPath);
+    if (!inData(newPath) && !inData(oldPath)) return;
+    IDBFS.loadLocalEntry(newPath, function (error, entry) {
+      write(function (files) {
+        if (!error && inData(newPath)) files.put(entry, newPath);
+        if (inData(oldPath)) files.delete(oldPath);
+      });
+    });
+    later();
   };
   var unlink = FS.unlink;
   FS.unlink = function (path) {
     unlink(path);
-    changed(path);
+    if (!inData(path)) return;
+    write(function (files) {
+      files.delete(path);
+    });
+    later();
   };
-  Module["syncData"] = sync;
 });
