@@ -66,6 +66,12 @@ EM_JS(void, SafeAreaOf, (const char* canvasId, double* area), {
     HEAPF64[i + 3] = Math.max(0, bottom - top);
 });
 
+// For measuring: the moment the page first shows the game.
+EM_JS(void, MarkFirstFrame, (), {
+    if (self.performance && performance.mark)
+        performance.mark("stackfall-first-frame");
+});
+
 // clang-format on
 
 SDL_Window* WindowOf(const SdlBackend& sdl) {
@@ -168,6 +174,10 @@ Vector2 WebBackend::ScreenSize() const {
 
 void WebBackend::Present(const DrawList& frame) {
     _sdl->Present(frame);
+    if (!_presented && _sdl->DrawnFrames() > 0) {
+        _presented = true;
+        MarkFirstFrame();
+    }
 }
 
 bool WebBackend::SaveScreenshot(const std::string& path) {

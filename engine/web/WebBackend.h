@@ -5,7 +5,8 @@
 // the network is navigator.onLine. Hiding the page is a pause and showing it a resume, and a
 // page hide (the tab closed, another address) a pause as well: a hidden page gets no frames,
 // so these reach the handler at once, from the page's own event, not at the next frame. The
-// page paces the frames (animation frames), so WaitForNextFrame waits for nothing.
+// page paces the frames (animation frames), so WaitForNextFrame waits for nothing. The first
+// frame drawn sets the performance mark "stackfall-first-frame".
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -58,6 +59,7 @@ private:
     std::function<void(AppEvent)> _pageHandler;
     std::vector<AppEvent> _pending;
     bool _hidden = false;
+    bool _presented = false; // the first frame has been drawn (performance mark)
 };
 
 } // namespace Engine
