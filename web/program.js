@@ -4,6 +4,32 @@
 // - the language is the browser's (the page's address may still give one: --lang);
 // - the program keeps its data in /data.
 Module["arguments"] = ["--data-dir", "/data"].concat(Module["arguments"] || []);
+
+// The data folder's database opens while the program compiles, as IDBFS would open it (its
+// version and store, checked against IDBFS below); the folder is read from it before main.
+var dataFolderDatabase = { version: 21, store: "FILE_DATA", db: null, done: false, then: null };
+try {
+  var opening = indexedDB.open("/data", dataFolderDatabase.version);
+  opening.onupgradeneeded = function (e) {
+    var db = e.target.result;
+    var name = dataFolderDatabase.store;
+    var files = db.objectStoreNames.contains(name) ? e.target.transaction.objectStore(name) : db.createObjectStore(name);
+    if (!files.indexNames.contains("timestamp")) files.createIndex("timestamp", "timestamp", { unique: false });
+  };
+  opening.onsuccess = function () {
+    dataFolderDatabase.db = opening.result;
+    dataFolderDatabase.done = true;
+    if (dataFolderDatabase.then) dataFolderDatabase.then();
+  };
+  opening.onerror = function (e) {
+    dataFolderDatabase.done = true;
+    e.preventDefault();
+    if (dataFolderDatabase.then) dataFolderDatabase.then();
+  };
+} catch (e) {
+  dataFolderDatabase.done = true;
+}
+
 Module["preRun"] = [].concat(Module["preRun"] || []);
 Module["preRun"].push(function () {
   var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
@@ -15,10 +41,16 @@ Module["preRun"].push(function () {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("data-folder");
-  FS.syncfs(true, function (error) {
-    if (error) console.warn("stackfall: the saved data could not be read: " + error);
-    removeRunDependency("data-folder");
-  });
+  function read() {
+    var same = IDBFS.DB_VERSION === dataFolderDatabase.version && IDBFS.DB_STORE_NAME === dataFolderDatabase.store;
+    if (dataFolderDatabase.db && same) IDBFS.dbs["/data"] = dataFolderDatabase.db;
+    FS.syncfs(true, function (error) {
+      if (error) console.warn("stackfall: the saved data could not be read: " + error);
+      removeRunDependency("data-folder");
+    });
+  }
+  if (dataFolderDatabase.done) read();
+  else dataFolderDatabase.then = read;
 
   // Each change reaches IndexedDB at once, in a transaction opened before the call returns:
   // a page being closed runs no more tasks, so a save made as it goes (pagehide) cannot wait
