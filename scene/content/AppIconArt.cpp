@@ -28,6 +28,9 @@ constexpr std::string_view ShapeLetters = "IOTSZJL";
 constexpr float Margin = 0.06f;     // around the tile, of the icon's size
 constexpr float TileCorner = 0.18f; // of the tile's size
 constexpr float BoardInset = 0.09f; // between the tile's edge and the blocks, of the tile
+// A launcher may cut a maskable icon down to the circle of 0.4 of its size around the centre;
+// a square board of 0.55 keeps its corners inside that circle.
+constexpr float MaskableBoard = 0.55f;
 
 constexpr Color TileTop = Color::Hex(0x243B66);
 constexpr Color TileBottom = Color::Hex(0x101A30);
@@ -57,6 +60,20 @@ void PaintBlock(Painter& painter, Engine::RectF cell, Color color) {
     });
 }
 
+void PaintBoard(Painter& painter, Engine::RectF area) {
+    const float cell = area.w / float(Board.size());
+    for (std::size_t row = 0; row < Board.size(); ++row) {
+        for (std::size_t column = 0; column < Board[row].size(); ++column) {
+            const std::size_t shape = ShapeLetters.find(Board[row][column]);
+            if (shape == std::string_view::npos)
+                continue;
+            const Engine::RectF box{area.x + float(column) * cell, area.y + float(row) * cell, cell,
+                                    cell};
+            PaintBlock(painter, box, BlockArt::ShapeColors()[shape]);
+        }
+    }
+}
+
 } // namespace
 
 Engine::TexturePtr AppIconArt::Draw(int size) {
@@ -65,20 +82,19 @@ Engine::TexturePtr AppIconArt::Draw(int size) {
     Painter painter(size, size);
     const Engine::RectF tile{s * Margin, s * Margin, s * (1 - 2 * Margin), s * (1 - 2 * Margin)};
     PaintTile(painter, tile);
-
     const float inset = tile.w * BoardInset;
-    const float cell = (tile.w - 2 * inset) / float(Board.size());
-    for (std::size_t row = 0; row < Board.size(); ++row) {
-        for (std::size_t column = 0; column < Board[row].size(); ++column) {
-            const std::size_t shape = ShapeLetters.find(Board[row][column]);
-            if (shape == std::string_view::npos)
-                continue;
-            const Engine::RectF box{tile.x + inset + float(column) * cell,
-                                    tile.y + inset + float(row) * cell, cell, cell};
-            PaintBlock(painter, box, BlockArt::ShapeColors()[shape]);
-        }
-    }
+    PaintBoard(painter, {tile.x + inset, tile.y + inset, tile.w - 2 * inset, tile.h - 2 * inset});
     return painter.ToTexture("icon" + std::to_string(size));
+}
+
+Engine::TexturePtr AppIconArt::DrawMaskable(int size) {
+    size = std::max(size, 16);
+    const float s = float(size);
+    Painter painter(size, size);
+    painter.VerticalGradient(0, s, TileTop, TileBottom);
+    const float board = s * MaskableBoard;
+    PaintBoard(painter, {(s - board) / 2, (s - board) / 2, board, board});
+    return painter.ToTexture("maskable-icon" + std::to_string(size));
 }
 
 } // namespace Stackfall::Content

@@ -16,6 +16,9 @@ public:
 
     // The icon `size` pixels square (at least 16), straight alpha, clear around the tile.
     static Engine::TexturePtr Draw(int size);
+    // The icon for launchers that cut their own shape out of it: the board on the tile's
+    // colours up to every edge, the blocks kept inside the circle every such shape contains.
+    static Engine::TexturePtr DrawMaskable(int size);
 };
 
 } // namespace Stackfall::Content

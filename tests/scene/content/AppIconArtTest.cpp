@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -73,6 +74,31 @@ TEST(AppIconArt, TheTileIsOpaqueAndTheBlocksAreColoured) {
     }
     // Eleven of the sixteen board cells hold a block: well over a third of the inner regions.
     EXPECT_GE(colourful, 12);
+}
+
+// A launcher may cut a maskable icon to any shape holding the circle of 0.4 of its size: the
+// icon has no clear pixel to show through, and no block reaches outside that circle.
+TEST(AppIconArt, TheMaskableIconFillsItsSquareAndKeepsTheBoardInTheSafeCircle) {
+    for (const int size : {192, 512}) {
+        SCOPED_TRACE(size);
+        const auto icon = AppIconArt::DrawMaskable(size);
+        ASSERT_EQ(icon->Width(), size);
+        ASSERT_EQ(icon->Height(), size);
+        int colourfulInside = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const Engine::Rgba8 p = icon->At(x, y);
+                ASSERT_EQ(p.a, 255) << x << "," << y;
+                const int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
+                const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+                if (std::hypot(dx, dy) > 0.4 * size)
+                    ASSERT_LT(spread, 90) << "a block outside the safe circle at " << x << "," << y;
+                else
+                    colourfulInside += spread > 90;
+            }
+        }
+        EXPECT_GT(colourfulInside, size * size / 10);
+    }
 }
 
 } // namespace
