@@ -80,7 +80,11 @@ SDL_Window* WindowOf(const SdlBackend& sdl) {
 
 } // namespace
 
-WebBackend::WebBackend(const WebOptions& options) : _options(options) {}
+WebBackend::WebBackend(const WebOptions& options)
+    : _options(options),
+      _scale(std::min(float(emscripten_get_device_pixel_ratio()), options.maxPixelRatio),
+             std::min(float(emscripten_get_device_pixel_ratio()), options.minPixelRatio),
+             options.pixelRatioStep) {}
 
 std::unique_ptr<WebBackend> WebBackend::Create(const WebOptions& options, std::string& error) {
     std::unique_ptr<WebBackend> backend(new WebBackend(options));
@@ -115,7 +119,7 @@ bool WebBackend::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(_options.canvas.c_str(), &cssWidth, &cssHeight);
     const double deviceRatio = emscripten_get_device_pixel_ratio();
-    const double ratio = std::min(deviceRatio, double(_options.maxPixelRatio));
+    const double ratio = std::min(deviceRatio, double(_scale.Ratio()));
     // SDL makes the canvas its window's size times the device's ratio.
     const int width = std::max(1, int(std::lround(cssWidth * ratio / deviceRatio)));
     const int height = std::max(1, int(std::lround(cssHeight * ratio / deviceRatio)));
@@ -142,6 +146,10 @@ void WebBackend::UpdateSafeArea() {
 }
 
 void WebBackend::PumpEvents(std::vector<AppEvent>& events) {
+    const double now = ClockSeconds();
+    if (_lastFrameAt >= 0 && _scale.OnFrame(now - _lastFrameAt))
+        Log::Info("Frames come slowly: drawing {} pixels per CSS pixel", _scale.Ratio());
+    _lastFrameAt = now;
     if (FitCanvas())
         UpdateSafeArea();
     _sdl->PumpEvents(events);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/core/Backend.h"
+#include "engine/render/ResolutionScale.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -21,8 +22,11 @@ namespace Engine {
 class SdlBackend;
 
 struct WebOptions {
-    // The canvas has at most this many pixels per CSS pixel.
+    // The canvas has at most this many pixels per CSS pixel, and at least this many while
+    // the device has them, lowered by this step at a time when the frames come slowly.
     float maxPixelRatio = 2.0f;
+    float minPixelRatio = 1.0f;
+    float pixelRatioStep = 0.25f;
     // The element id of the canvas the page gives the program.
     std::string canvas = "#canvas";
 };
@@ -59,6 +63,8 @@ private:
     std::function<void(AppEvent)> _pageHandler;
     std::vector<AppEvent> _pending;
     bool _hidden = false;
+    ResolutionScale _scale;
+    double _lastFrameAt = -1;
     bool _presented = false; // the first frame has been drawn (performance mark)
 };
 
