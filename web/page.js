@@ -65,5 +65,14 @@
     });
   }
 
+  // Installed or not, a second visit plays with no network: the service worker keeps the files.
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("sw.js").catch(function (error) {
+        console.warn("stackfall: no offline copy of the game (" + error + ")");
+      });
+    });
+  }
+
   if (typeof WebAssembly !== "object") show("Stackfall needs a browser with WebAssembly.");
 })();
