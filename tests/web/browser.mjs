@@ -12,7 +12,8 @@ export const setups = {
   desktop: { viewport: { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false } },
 };
 
-// Serves `folder` on 127.0.0.1 at a port the system picks, as `python3 -m http.server` does.
+// Serves `folder` on 127.0.0.1 at a port the system picks, with `python3 -m http.server`; keeps
+// the path and status of every request it answers.
 export async function serve(folder) {
   const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
     { stdio: ["ignore", "pipe", "pipe"] });
@@ -29,8 +30,18 @@ export async function serve(folder) {
     });
     server.on("exit", (code) => reject(new Error(`the server stopped (${code}): ${seen}`)));
   });
-  server.stderr.resume();
-  return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
+  // Its log: one line a request, '"GET /path HTTP/1.1" 200 -'.
+  const requests = [];
+  let partial = "";
+  server.stderr.on("data", (chunk) => {
+    const lines = (partial + chunk).split("\n");
+    partial = lines.pop();
+    for (const line of lines) {
+      const match = /"GET ([^ ?]*)\S* HTTP\/[\d.]+" (\d+)/.exec(line);
+      if (match) requests.push({ path: match[1], status: Number(match[2]) });
+    }
+  });
+  return { url: `http://127.0.0.1:${port}/`, requests, close: () => server.kill() };
 }
 
 // A browser with a profile of its own, removed on close. Extra arguments after the usual ones.

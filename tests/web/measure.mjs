@@ -1,6 +1,8 @@
 // The browser game's measures, printed for a person (scripts/web-measure): what a first visit
 // loads, gzipped; the time from navigation to the first drawn frame; frames per second over
 // 10 s of play at scales 1, 2 and 3; the page's memory. STACKFALL_WEB_DIR is the built page.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launch, openPage, serve, setups } from "./browser.mjs";
 
@@ -20,22 +22,22 @@ function countFrames() {
   });
 }
 
-async function firstVisit(browser, url) {
+// A visit with an empty cache, until the service worker has kept its copy: the files the server
+// sent (status 200; a 304 sends none) and when the first frame was drawn.
+async function firstVisit(browser, server) {
   const context = await browser.createBrowserContext();
   const { page } = await openPage(context, setups.phone);
-  const files = new Map();
-  page.on("response", async (response) => {
-    if (!response.ok()) return;
-    try {
-      const body = await response.buffer();
-      files.set(new URL(response.url()).pathname, { raw: body.length, gzipped: gzipSync(body, { level: 9 }).length });
-    } catch { /* a response without a body (a redirect) */ }
-  });
-  await page.goto(url + game, { waitUntil: "networkidle0" });
+  const already = server.requests.length;
+  await page.goto(server.url + game);
   await page.waitForFunction(() => window.stackfallFirstDraw !== undefined, { timeout: 60000 });
   const firstDraw = await page.evaluate(() => window.stackfallFirstDraw);
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration && registration.active && registration.active.state === "activated";
+  }, { timeout: 60000 });
+  const sent = server.requests.slice(already).filter((r) => r.status === 200).map((r) => r.path);
   await context.close();
-  return { files, firstDraw };
+  return { sent, firstDraw };
 }
 
 async function framesPerSecond(browser, url, scale) {
@@ -68,11 +70,12 @@ const server = await serve(folder);
 const browser = await launch();
 try {
   const visits = [];
-  for (let i = 0; i < 5; ++i) visits.push(await firstVisit(browser, server.url));
-  const { files } = visits[0];
+  for (let i = 0; i < 5; ++i) visits.push(await firstVisit(browser, server));
   let raw = 0, gzipped = 0;
-  console.log("First visit (phone, empty cache), gzipped -9:");
-  for (const [path, size] of [...files].sort()) {
+  console.log("First visit (phone, empty cache, until the offline copy is kept), each file the server sent, gzipped -9:");
+  for (const path of [...visits[0].sent].sort()) {
+    const body = readFileSync(join(folder, path === "/" ? "index.html" : path));
+    const size = { raw: body.length, gzipped: gzipSync(body, { level: 9 }).length };
     raw += size.raw;
     gzipped += size.gzipped;
     console.log(`  ${path.padEnd(28)} ${kib(size.raw).padStart(12)} ${kib(size.gzipped).padStart(12)}`);
