@@ -25,6 +25,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "players/AutoPlayer.h"
+#include "players/BuiltInPlayers.h"
 #include "players/FlowRun.h"
 #include "scene/PlayScene.h"
 #include "scene/ScreenShape.h"
@@ -184,18 +185,20 @@ std::unique_ptr<Engine::Backend> OpenBackend(const Options& options, std::string
 #endif
 }
 
-int GamesStarted(const Stackfall::PlayScene& play) {
-    return play.autoPlayer ? play.autoPlayer->GamesStarted() : 1;
+int GamesStarted(const std::optional<Stackfall::BuiltInPlayers>& players) {
+    return players && players->autoPlayer ? players->autoPlayer->GamesStarted() : 1;
 }
 
 // "score=<n> lines=<n> level=<n> games=<n> frames=<n> lives=<n>" of the game in progress; the
 // games count those of the program's earlier starts under --autoplay=flows too.
-std::string Summary(const Stackfall::PlayScene& play, long long frames, int gamesEarlier) {
+std::string Summary(const Stackfall::PlayScene& play,
+                    const std::optional<Stackfall::BuiltInPlayers>& players, long long frames,
+                    int gamesEarlier) {
     const Stackfall::Game* game = play.controller ? play.controller->GetGame() : nullptr;
     const int score = game && game->Score ? game->Score->Value : 0;
     const int lines = game && game->Level ? game->Level->Lines : 0;
     const int level = game && game->Level ? game->Level->Number() : 1;
-    const int games = gamesEarlier + GamesStarted(play);
+    const int games = gamesEarlier + GamesStarted(players);
     const int lives = play.lives ? play.lives->currentLives : 0;
     return fmt::format("score={0} lines={1} level={2} games={3} frames={4} lives={5}", score, lines,
                        level, games, frames, lives);
@@ -242,6 +245,7 @@ private:
     std::shared_ptr<const Stackfall::Content::GameContent> _content;
     Stackfall::PlaySceneOptions _sceneOptions;
     std::optional<Stackfall::FlowRun> _flows;
+    std::optional<Stackfall::BuiltInPlayers> _players;
     std::unique_ptr<Engine::Scene> _scene;
     Stackfall::PlayScene _play;
     long long _frames = 0;
@@ -278,14 +282,14 @@ std::optional<int> ProgramRun::Open() {
     _content = std::make_shared<const Stackfall::Content::GameContent>(
         Stackfall::Content::GameContent::Create(_options.assetsDir, *_texts));
     _sceneOptions.seed = _options.seed;
-    _sceneOptions.autoplay = !_options.autoplay.empty();
     _sceneOptions.localization = _texts;
     if (_options.autoplay == "flows") {
         _flows.emplace(_options.seed);
         _flows->switchNetwork = !_options.offline;
         _flows->relaunchOnQuit = true;
-        _sceneOptions.flows = &*_flows;
     }
+    if (!_options.autoplay.empty())
+        _sceneOptions.players = &_players.emplace(_flows ? &*_flows : nullptr);
     _frames = _options.frames.value_or(_options.headless ? DefaultHeadlessFrames
                                                          : std::numeric_limits<long long>::max());
 #ifdef __EMSCRIPTEN__
@@ -329,7 +333,7 @@ bool ProgramRun::Frame() {
     // Under --autoplay=flows a quit from inside the game starts the play scene again.
     if (_flows && Engine::Device::QuitRequested() && stopSignal == 0 && _done < _frames) {
         ++_flows->counters.relaunches;
-        _gamesEarlier += GamesStarted(_play);
+        _gamesEarlier += GamesStarted(_players);
         Engine::Device::ClearQuit();
         _play = {};
         _scene.reset();
@@ -346,7 +350,7 @@ bool ProgramRun::PrintsSummary() const {
     if (_options.frames)
         return true;
 #endif
-    return _options.headless || _sceneOptions.autoplay;
+    return _options.headless || _players;
 }
 
 int ProgramRun::Close() {
@@ -354,7 +358,7 @@ int ProgramRun::Close() {
     if (!_options.screenshot.empty() && !_backend->SaveScreenshot(_options.screenshot))
         status = 1;
     if (PrintsSummary())
-        std::puts((Summary(_play, _done, _gamesEarlier) +
+        std::puts((Summary(_play, _players, _done, _gamesEarlier) +
                    (_flows ? " " + _flows->counters.Summary() : ""))
                       .c_str());
     _play = {};

@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "players/BuiltInPlayers.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
 
@@ -88,7 +89,9 @@ PlaySceneOptions Played() {
 PlaySceneOptions Autoplay() {
     PlaySceneOptions options;
     options.seed = Seed;
-    options.autoplay = true;
+    // Each build of a scene puts these players in it anew.
+    static BuiltInPlayers players;
+    options.players = &players;
     return options;
 }
 

@@ -12,8 +12,8 @@
 #include "Script/View/SettingsView.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/device/Device.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
@@ -162,8 +162,8 @@ void FlowPlayer::StartErrand() {
 void FlowPlayer::OpenPauseMenu() {
     if (_pointerDownAt) {
         // The press of the frame before ends, which makes the click.
-        if (auto* headless = HeadlessBackendOfScene())
-            headless->PointerUp(*_pointerDownAt);
+        if (auto* scripted = ScriptedInputOfScene())
+            scripted->PointerUp(*_pointerDownAt);
         _pointerDownAt.reset();
     }
     if (_framesSincePauseAsked >= 0 && PauseMenuOpen()) {
@@ -194,19 +194,19 @@ void FlowPlayer::OpenPauseMenu() {
 
 bool FlowPlayer::ClickPauseButton() {
     // Only the headless backend takes a scripted pointer; a window's pointer is the person's.
-    auto* headless = HeadlessBackendOfScene();
+    auto* scripted = ScriptedInputOfScene();
     const Engine::SceneObject* button = GetScene().Find(PauseButtonName);
     const auto* rect = button ? button->GetComponent<Engine::Ui::Rect>() : nullptr;
-    if (!headless || !rect)
+    if (!scripted || !rect)
         return false;
     const Engine::RectF area = rect->ScreenRect();
     _pointerDownAt = Engine::Vector2{area.x + area.w / 2, area.y + area.h / 2};
-    headless->PointerDown(*_pointerDownAt);
+    scripted->PointerDown(*_pointerDownAt);
     return true;
 }
 
-Engine::HeadlessBackend* FlowPlayer::HeadlessBackendOfScene() const {
-    return dynamic_cast<Engine::HeadlessBackend*>(&GetScene().GetBackend());
+Engine::ScriptedInput* FlowPlayer::ScriptedInputOfScene() const {
+    return dynamic_cast<Engine::ScriptedInput*>(&GetScene().GetBackend());
 }
 
 bool FlowPlayer::PauseMenuOpen() const {
@@ -244,11 +244,11 @@ void FlowPlayer::SetMinimised(bool minimised) {
     const std::array<AppEvent, 2> events =
         minimised ? std::array{AppEvent::FocusLost, AppEvent::Pause}
                   : std::array{AppEvent::Resume, AppEvent::FocusGained};
-    auto* headless = HeadlessBackendOfScene();
+    auto* scripted = ScriptedInputOfScene();
     for (const AppEvent event : events) {
-        if (headless) {
+        if (scripted) {
             // Delivered by the next frame's pump, as a window's own events are.
-            headless->SendAppEvent(event);
+            scripted->SendAppEvent(event);
             continue;
         }
         if (event == AppEvent::FocusLost || event == AppEvent::FocusGained)

@@ -30,7 +30,7 @@
 #include <vector>
 
 namespace Engine {
-class HeadlessBackend;
+class ScriptedInput;
 }
 
 namespace Stackfall::View {
@@ -92,7 +92,7 @@ private:
     void StartErrand();
     void OpenPauseMenu();
     bool ClickPauseButton();
-    Engine::HeadlessBackend* HeadlessBackendOfScene() const;
+    Engine::ScriptedInput* ScriptedInputOfScene() const;
     void SwitchNetworkOff();
     void RunNetworkSwitch();
     void SetMinimised(bool minimised);

@@ -47,9 +47,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/WidgetBuilder.h"
-#include "players/AutoDialogPlayer.h"
-#include "players/AutoPlayer.h"
-#include "players/FlowPlayer.h"
 #include "scene/PauseKeys.h"
 #include "scene/PlaySceneResources.h"
 #include "scene/dialogs/PlayDialogs.h"
@@ -118,16 +115,8 @@ public:
 private:
     // Input and the controller.
     void BuildController() {
-        if (_options.autoplay) {
-            auto& player = _scene.CreateObject("AutoPlayer");
-            _result.autoPlayer = &player.AddComponent<AutoPlayer>();
-            // Before the navigator too, which reads the keys that answer a dialog.
-            _dialogPlayer =
-                &_scene.CreateObject("AutoDialogPlayer").AddComponent<AutoDialogPlayer>();
-            // Also before the pause keys, which read its key in the same frame.
-            if (_options.flows)
-                _result.flowPlayer = &_scene.CreateObject("FlowPlayer").AddComponent<FlowPlayer>();
-        }
+        if (_options.players)
+            _options.players->CreateObjects(_scene);
         _navigator = &Dialogs::PlayDialogs::CreateNavigator(_scene);
         auto& object = _scene.CreateObject("GameController");
         _config = &object.AddComponent<GameConfig>();
@@ -224,21 +213,9 @@ private:
 
         _topBar.lives->gameController = _controller;
         _result.lives = _topBar.lives;
-        if (_result.autoPlayer)
-            _result.autoPlayer->controller = _controller;
-        if (_dialogPlayer) {
-            _dialogPlayer->alertView = _dialogs.alertView;
-            _dialogPlayer->settingsView = _dialogs.settingsView;
-            _dialogPlayer->navigator = _navigator;
-        }
-        if (FlowPlayer* flows = _result.flowPlayer) {
-            flows->run = _options.flows;
-            flows->controller = _controller;
-            flows->autoPlayer = _result.autoPlayer;
-            flows->dialogPlayer = _dialogPlayer;
-            flows->settingsView = _dialogs.settingsView;
-            _dialogPlayer->chooser = flows;
-        }
+        if (_options.players)
+            _options.players->Wire(
+                {_controller, _dialogs.alertView, _dialogs.settingsView, _navigator});
     }
 
     Engine::Scene& _scene;
@@ -261,7 +238,6 @@ private:
     PlayLayoutView* _layout = nullptr;
     PlayEffects _effects;
     View::DialogNavigator* _navigator = nullptr;
-    AutoDialogPlayer* _dialogPlayer = nullptr;
     Dialogs::PlayDialogs _dialogs;
     AdsManager* _ads = nullptr;
 };

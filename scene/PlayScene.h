@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Script/Model/Localization.h"
+#include "scene/IPlaySceneExtension.h"
 #include "scene/content/GameContent.h"
 
 #include <cstdint>
@@ -20,18 +21,13 @@ namespace Stackfall {
 class GameController;
 class LifeManagerUI;
 class SaveManager;
-class AutoPlayer;
-class FlowPlayer;
-class FlowRun;
 
 struct PlaySceneOptions {
     // The deal of pieces; none: a different one every run.
     std::optional<std::uint32_t> seed;
-    // The built-in player presses the keys.
-    bool autoplay = false;
-    // With autoplay: the player also goes through every flow (FlowPlayer), choosing and
-    // counting in this run, which outlives the scene.
-    FlowRun* flows = nullptr;
+    // Built into the screen from above it: the built-in player presses the keys. Null: a
+    // person plays. Outlives the build.
+    IPlaySceneExtension* players = nullptr;
     // The display texts; null: English.
     std::shared_ptr<const Model::Localization> localization;
 };
@@ -42,8 +38,6 @@ struct PlayScene {
     GameController* controller = nullptr;
     LifeManagerUI* lives = nullptr;
     SaveManager* saveManager = nullptr;
-    AutoPlayer* autoPlayer = nullptr; // only with PlaySceneOptions::autoplay
-    FlowPlayer* flowPlayer = nullptr; // only with PlaySceneOptions::flows as well
 
     // Builds the play screen into `scene` (as one Scene::Build, so that every reference is set
     // before any component wakes).

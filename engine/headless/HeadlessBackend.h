@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Backend.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/headless/RecordingAudioService.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -29,7 +30,7 @@ struct HeadlessOptions {
     HeadlessFont font = HeadlessFont::PreferTrueType;
 };
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public ScriptedInput {
 public:
     explicit HeadlessBackend(HeadlessOptions options = {});
     ~HeadlessBackend() override;
@@ -58,11 +59,11 @@ public:
     void TouchMove(int fingerId, Vector2 position, std::optional<long long> frame = {});
     void TouchEnd(int fingerId, Vector2 position, std::optional<long long> frame = {});
     // The pointer (mouse) is touch 0.
-    void PointerDown(Vector2 position, std::optional<long long> frame = {});
-    void PointerUp(Vector2 position, std::optional<long long> frame = {});
+    void PointerDown(Vector2 position, std::optional<long long> frame = {}) override;
+    void PointerUp(Vector2 position, std::optional<long long> frame = {}) override;
     // The mouse moves to `position` without a press.
     void PointerMove(Vector2 position, std::optional<long long> frame = {});
-    void SendAppEvent(AppEvent event, std::optional<long long> frame = {});
+    void SendAppEvent(AppEvent event, std::optional<long long> frame = {}) override;
 
     // Moves the virtual clock on without a frame (a long stall before the next one).
     void AdvanceClock(double seconds);

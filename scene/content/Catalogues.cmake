@@ -11,4 +11,4 @@ add_custom_command(OUTPUT ${STACKFALL_CATALOGUE_TABLE}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/catalogue-table.py ${PROJECT_SOURCE_DIR}/po/stackfall.pot
             ${STACKFALL_CATALOGUES}
     COMMENT "Compiling the translation catalogues")
-target_sources(stackfall_game PRIVATE ${STACKFALL_CATALOGUE_TABLE})
+target_sources(stackfall_content PRIVATE ${STACKFALL_CATALOGUE_TABLE})

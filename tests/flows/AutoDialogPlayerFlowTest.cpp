@@ -7,6 +7,7 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/storage/Preferences.h"
 #include "players/AutoDialogPlayer.h"
+#include "players/BuiltInPlayers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,20 @@ namespace {
 
 using Engine::NetworkReachability;
 
-PlaySceneOptions Autoplayed() {
+PlaySceneOptions Autoplayed(BuiltInPlayers& players) {
     PlaySceneOptions options = SeededPlay();
-    options.autoplay = true;
+    options.players = &players;
     return options;
 }
 
 // The play scene played by the built-in player, with a scripted advertising service.
 class AutoplayedDialogs {
 public:
-    AutoplayedDialogs() : _ads(true), flow(Autoplayed()) { flow.Started(); }
+    AutoplayedDialogs() : _ads(true), flow(Autoplayed(_players)) { flow.Started(); }
 
 private:
     ScriptedAds _ads;
+    BuiltInPlayers _players;
 
 public:
     PlayFlow flow;
@@ -149,7 +151,8 @@ TEST(AutoDialogPlayerFlow, EachDialogGetsItsAnswerAndPlayGoesOn) {
 // rewarded one is watched until it pays.
 TEST(AutoDialogPlayerFlow, TheLocalServiceCardsArePlayedThrough) {
     Engine::Ads::ScopedAdService installed(Engine::Ads::LocalAdService::Create());
-    PlayFlow flow(Autoplayed());
+    BuiltInPlayers players;
+    PlayFlow flow(Autoplayed(players));
     flow.Started();
     flow.driver.StepSeconds(2); // initialised and loaded
 

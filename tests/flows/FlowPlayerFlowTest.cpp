@@ -6,6 +6,7 @@
 
 #include "engine/ads/LocalAdService.h"
 #include "players/AutoDialogPlayer.h"
+#include "players/BuiltInPlayers.h"
 #include "players/DialogChooser.h"
 #include "players/FlowPlayer.h"
 #include "players/FlowRun.h"
@@ -18,7 +19,8 @@ namespace {
 // The play scene played by the flows player, with the local advertising service.
 class FlowsPlayed {
 public:
-    explicit FlowsPlayed(std::uint32_t seed) : run(seed), flow(Options(seed, run)) {
+    explicit FlowsPlayed(std::uint32_t seed)
+        : run(seed), players(&run), flow(Options(seed, players)) {
         flow.Started();
     }
 
@@ -27,15 +29,15 @@ private:
 
 public:
     FlowRun run;
+    BuiltInPlayers players;
     PlayFlow flow;
 
     FlowCounters& Counts() { return run.counters; }
 
 private:
-    static PlaySceneOptions Options(std::uint32_t seed, FlowRun& run) {
+    static PlaySceneOptions Options(std::uint32_t seed, BuiltInPlayers& players) {
         PlaySceneOptions options = SeededPlay(seed);
-        options.autoplay = true;
-        options.flows = &run;
+        options.players = &players;
         return options;
     }
 };
@@ -105,15 +107,16 @@ public:
     void Chose(const std::string& choice) override { chosen.push_back(choice); }
 };
 
-PlaySceneOptions Autoplayed() {
+PlaySceneOptions Autoplayed(BuiltInPlayers& players) {
     PlaySceneOptions options = SeededPlay();
-    options.autoplay = true;
+    options.players = &players;
     return options;
 }
 
 TEST(FlowPlayerFlow, TheChooserTakesOnlyChoicesThatRespond) {
     Engine::Ads::ScopedAdService installed(Engine::Ads::LocalAdService::Create());
-    PlayFlow flow(Autoplayed());
+    BuiltInPlayers players;
+    PlayFlow flow(Autoplayed(players));
     flow.Started();
     FixedChooser chooser;
     chooser.alertChoice = "extra-life";
@@ -133,7 +136,8 @@ TEST(FlowPlayerFlow, TheChooserTakesOnlyChoicesThatRespond) {
 
 TEST(FlowPlayerFlow, ARewardedAdvertisementClosedEarlyPaysNothing) {
     Engine::Ads::ScopedAdService installed(Engine::Ads::LocalAdService::Create());
-    PlayFlow flow(Autoplayed());
+    BuiltInPlayers players;
+    PlayFlow flow(Autoplayed(players));
     flow.Started();
     FixedChooser chooser;
     chooser.alertChoice = "extra-life";

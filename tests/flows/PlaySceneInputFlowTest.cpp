@@ -6,6 +6,7 @@
 #include "Script/Model/PieceType.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Rect.h"
+#include "players/BuiltInPlayers.h"
 #include "tests/Script/Model/BoardBuilder.h"
 
 #include <gtest/gtest.h>
@@ -144,8 +145,9 @@ TEST(PlaySceneInput, EscapePAndThePauseButtonPauseTheGame) {
 
 // One program at a time: the clock and the keyboard belong to the process.
 TEST(PlaySceneInput, TheBuiltInPlayerPlaysThroughTheKeysAndRepeatsWithItsSeed) {
+    BuiltInPlayers players;
     auto autoplay = SeededPlay(11);
-    autoplay.autoplay = true;
+    autoplay.players = &players;
     const auto play = [&](int frames) {
         PlayFlow flow(autoplay);
         flow.driver.Step(frames);
@@ -159,7 +161,7 @@ TEST(PlaySceneInput, TheBuiltInPlayerPlaysThroughTheKeysAndRepeatsWithItsSeed) {
     // the menu; then it resumes, and play goes on.
     PlayFlow flow(autoplay);
     flow.driver.Step(600);
-    EXPECT_EQ(flow.play.autoPlayer->GamesStarted(), 1);
+    EXPECT_EQ(players.autoPlayer->GamesStarted(), 1);
     flow.driver.TapKey(Key::P);
     const auto cells = CellsOf(*flow.Board().Piece);
     flow.driver.Step(20);

@@ -7,6 +7,7 @@
 #include "Script/GameController.h"
 #include "Script/Model/Settings.h"
 #include "engine/storage/Preferences.h"
+#include "players/BuiltInPlayers.h"
 
 #include <string>
 
@@ -14,8 +15,9 @@ namespace Stackfall::Pictures {
 
 int WritePlayScreens(const std::filesystem::path& folder) {
     using Model::Settings;
+    BuiltInPlayers players;
     auto options = Testing::SeededPlay(5);
-    options.autoplay = true;
+    options.players = &players;
     Engine::Testing::SceneDriverOptions driverOptions;
     driverOptions.font = Engine::HeadlessFont::PreferTrueType;
     const Settings::ThemeType themes[] = {Settings::ThemeType::Default, Settings::ThemeType::Autumn,
