@@ -9,6 +9,7 @@
 #include "Script/GameController.h"
 #include "Script/LifeManagerUI.h"
 #include "Script/StatsRecorder.h"
+#include "app/HelpFormatter.h"
 #include "app/WindowMemory.h"
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
@@ -447,19 +448,22 @@ void IgnoreEmptyVideoDriver() {
 
 int Main(int argc, char** argv) {
     CLI::App app{"Stackfall: a falling-block puzzle game.", "stackfall"};
+    app.formatter(std::make_shared<Stackfall::HelpFormatter>());
     app.set_version_flag("--version", "stackfall " STACKFALL_VERSION);
     Options options;
     app.add_option("--data-dir", options.dataDir,
                    "Keep the preferences and the saved game in DIR instead of the XDG folders")
         ->type_name("DIR");
     app.add_option("--assets", options.assetsDir,
-                   "Pictures (NAME.png) and sounds (NAME.wav) in DIR replace the generated ones")
+                   "Pictures (NAME.png) and sounds (NAME.wav) in DIR replace the generated ones "
+                   "(default: assets, in the current folder)")
         ->type_name("DIR")
         ->capture_default_str();
     app.add_flag("--headless", options.headless,
                  "Run without a window or sound device, on a virtual 60 fps clock");
     app.add_option("--frames", options.frames,
-                   "Stop after N frames, as if the window were closed (headless default 600)")
+                   "Stop after N frames (0 to 1000000000), as if the window were closed "
+                   "(headless default 600)")
         ->type_name("N")
         ->transform(WholeNumber(MaxFrames));
     app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG")
@@ -468,9 +472,10 @@ int Main(int argc, char** argv) {
                  "Let the built-in player play, pressing the keys as a person would; "
                  "--autoplay=flows also loses, continues, restarts, pauses, changes the "
                  "settings, switches the network and minimises, at random moments from --seed")
-        ->type_name("")
+        ->option_text("[=flows]")
         ->check(CLI::IsMember({"play", "flows"}));
-    app.add_option("--seed", options.seed, "Deal the pieces reproducibly from seed S")
+    app.add_option("--seed", options.seed,
+                   "Deal the pieces reproducibly from seed S (0 to 4294967295)")
         ->type_name("S")
         ->transform(WholeNumber(std::numeric_limits<std::uint32_t>::max()));
     app.add_flag("--offline", options.offline, "Report no network connection");
@@ -481,7 +486,8 @@ int Main(int argc, char** argv) {
         ->type_name("LANG")
         ->check(CLI::IsMember(languages));
     app.add_option("--ads", options.ads,
-                   "local: house advertisements on a card of their own; none: no advertisements")
+                   "local: house advertisements on a card of their own (the default); none: no "
+                   "advertisements")
         ->type_name("MODE")
         ->check(CLI::IsMember({"local", "none"}))
         ->capture_default_str();
