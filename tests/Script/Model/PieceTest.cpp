@@ -121,3 +121,26 @@ TEST(AvailablePieces, CatalogueOrderAndTheSquareDoesNotTurn) {
     }
     EXPECT_EQ(all[6]->Height(), 4); // the I stands upright around block 0
 }
+
+// A supply written to the two operations alone: the next type comes from its preview, and
+// asking for it takes nothing from the supply.
+TEST(IPieceProvider, ASupplyOfTwoOperationsTellsTheNextTypeFromItsPreview) {
+    class TwoOperations : public IPieceProvider {
+    public:
+        std::shared_ptr<Piece> GetPiece() override { return Make(_types[_next++ % 2]); }
+        std::shared_ptr<Piece> GetNextPiece() override { return Make(_types[_next % 2]); }
+
+    private:
+        static std::shared_ptr<Piece> Make(PieceType type) {
+            return std::make_shared<Piece>(BalancedRandomPieceProvider::GetBlockPositions(type),
+                                           type);
+        }
+        const PieceType _types[2] = {PieceType::O, PieceType::T};
+        int _next = 0;
+    };
+    TwoOperations supply;
+    EXPECT_EQ(supply.NextPieceType(), PieceType::O);
+    EXPECT_EQ(supply.NextPieceType(), PieceType::O);
+    EXPECT_EQ(supply.GetPiece()->Type, PieceType::O);
+    EXPECT_EQ(supply.NextPieceType(), PieceType::T);
+}
