@@ -15,9 +15,9 @@ using Engine::Vector2;
 namespace {
 
 constexpr float S = float(BlockArt::Size);
-constexpr float Rim = 4.0f;
-constexpr float Bevel = 15.0f;
-constexpr float Corner = 12.0f;
+constexpr float Rim = BlockArt::Rim;
+constexpr float Bevel = BlockArt::Bevel;
+constexpr float Corner = BlockArt::Corner;
 
 Color Lighter(Color c, float t) {
     return Color::Lerp(c, Color::White(), t).WithAlpha(1.0f);

@@ -15,6 +15,11 @@ class BlockArt {
 public:
     static constexpr int Size = 128;
     static constexpr int ShapeCount = 7;
+    // The block's measures in its Size x Size square: the dark rim, the bevel inside it, and
+    // the corner's radius at its outer edge (1 pixel in from the square's).
+    static constexpr float Rim = 4.0f;
+    static constexpr float Bevel = 15.0f;
+    static constexpr float Corner = 12.0f;
 
     // The colour of each shape, indexed by its piece type value (I, O, T, S, Z, J, L).
     static const std::array<Engine::Color, ShapeCount>& ShapeColors();

@@ -1,7 +1,8 @@
-// Writes the program's icon for the desktop: DIR/<n>x<n>/apps/NAME.png for each installed size,
-// the layout of an icon theme folder. Run by the build; the install copies DIR as it is.
-// With --web, writes the icons the web page's manifest names into DIR instead.
+// Writes the program's icon for the desktop: DIR/<n>x<n>/apps/NAME.png for each installed size
+// and DIR/scalable/apps/NAME.svg, the layout of an icon theme folder. Run by the build; the install
+// copies DIR as it is. With --web, writes the icons the web page's manifest names into DIR instead.
 #include "engine/render/ImageFile.h"
+#include "engine/storage/TextFile.h"
 #include "scene/content/AppIconArt.h"
 
 #include <cstdio>
@@ -28,6 +29,13 @@ bool WriteDesktopIcons(const std::filesystem::path& folder, const std::string& n
         std::filesystem::create_directories(apps, error);
         if (!Write(AppIconArt::Draw(size), apps / (name + ".png")))
             return false;
+    }
+    const std::filesystem::path scalable = folder / "scalable" / "apps" / (name + ".svg");
+    std::string error;
+    if (!Engine::Storage::WriteAllText(scalable, AppIconArt::Svg(), &error)) {
+        std::fprintf(stderr, "stackfall_icons: cannot write %s: %s\n", scalable.string().c_str(),
+                     error.c_str());
+        return false;
     }
     return true;
 }
