@@ -2,6 +2,7 @@
 #include "engine/audio/WavFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/TextFile.h"
 
 #include <SDL2/SDL.h>
 
@@ -90,12 +91,16 @@ std::string RiffProblem(std::span<const std::uint8_t> bytes) {
 SoundClipPtr WavFile::Load(const std::string& path) {
     if (!SizeAcceptable(path))
         return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) {
-        Log::Warning("Cannot read sound {}: read error", path);
+    // The storage layer's bounded read, of the caller's path (made absolute, so that it is not
+    // taken for one in the data folder).
+    const auto read = Storage::ReadAllText(std::filesystem::absolute(path),
+                                           static_cast<std::size_t>(MaxFileBytes));
+    if (!read.Ok()) {
+        Log::Warning("Cannot read sound {}: {}", path, read.error);
         return nullptr;
     }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()),
+                          read.text.size());
     return Decode(bytes, path, std::filesystem::path(path).stem().string());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/ImageFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/TextFile.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -98,12 +99,16 @@ TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string 
 TexturePtr ImageFile::LoadPng(const std::string& path) {
     if (!SizeAcceptable(path))
         return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) {
-        Log::Warning("Cannot read image {}: read error", path);
+    // The storage layer's bounded read, of the caller's path (made absolute, so that it is not
+    // taken for one in the data folder).
+    const auto read = Storage::ReadAllText(std::filesystem::absolute(path),
+                                           static_cast<std::size_t>(MaxFileBytes));
+    if (!read.Ok()) {
+        Log::Warning("Cannot read image {}: {}", path, read.error);
         return nullptr;
     }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()),
+                          read.text.size());
     return Decode(bytes, path, std::filesystem::path(path).filename().string());
 }
 
