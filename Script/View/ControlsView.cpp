@@ -89,23 +89,13 @@ void ControlsView::Awake() {
     Hide();
 }
 
-void ControlsView::Show(std::function<void()> onCloseCallback) {
-    _onCloseCallback = std::move(onCloseCallback);
+void ControlsView::OnShow() {
     _waiting.reset();
     Refresh();
-    Object().SetActive(true);
 }
 
-void ControlsView::Hide() {
+void ControlsView::OnHide() {
     _waiting.reset();
-    Object().SetActive(false);
-}
-
-void ControlsView::Close() {
-    Hide();
-    const std::function<void()> callback = _onCloseCallback;
-    if (callback)
-        callback();
 }
 
 void ControlsView::ChooseCell(Device device, Action action) {

@@ -8,7 +8,7 @@
 
 #include "Script/Input/InputBindings.h"
 #include "Script/View/INavigableDialog.h"
-#include "engine/core/Component.h"
+#include "Script/View/ModalView.h"
 
 #include <array>
 #include <functional>
@@ -30,7 +30,7 @@ struct LocalizationProvider;
 
 namespace Stackfall::View {
 
-class ControlsView : public Engine::Component, public INavigableDialog {
+class ControlsView : public ModalView, public INavigableDialog {
 public:
     using Action = InputSystem::InputBindings::Action;
     using Device = InputSystem::InputBindings::Device;
@@ -54,10 +54,6 @@ public:
 
     void Awake() override;
 
-    // Shows the stored bindings; the callback runs after the close button has closed it.
-    void Show(std::function<void()> onCloseCallback);
-    void Hide();
-
     // What choosing a cell does: waits for its key, or stops waiting when it already does.
     void ChooseCell(Device device, Action action);
     void BeginRebinding(Device device, Action action);
@@ -74,6 +70,8 @@ public:
     void ReadKeys() override;
 
 private:
+    void OnShow() override;
+    void OnHide() override;
     struct Waiting {
         Device device;
         Action action;
@@ -83,10 +81,8 @@ private:
     void ShowStatus();
     void EndWaiting();
     std::string Text(std::string_view id) const;
-    void Close();
 
     std::optional<Waiting> _waiting;
-    std::function<void()> _onCloseCallback;
 };
 
 } // namespace Stackfall::View

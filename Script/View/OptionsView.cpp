@@ -124,21 +124,8 @@ std::string OptionsView::PercentText(std::int32_t percent) {
     return std::to_string(percent) + " %";
 }
 
-void OptionsView::Show(std::function<void()> onCloseCallback) {
-    _onCloseCallback = std::move(onCloseCallback);
+void OptionsView::OnShow() {
     Refresh();
-    Object().SetActive(true);
-}
-
-void OptionsView::Hide() {
-    Object().SetActive(false);
-}
-
-void OptionsView::Close() {
-    Hide();
-    const std::function<void()> callback = _onCloseCallback;
-    if (callback)
-        callback();
 }
 
 bool OptionsView::IsOpen() const {

@@ -7,7 +7,7 @@
 
 #include "Script/Model/Settings.h"
 #include "Script/View/INavigableDialog.h"
-#include "engine/core/Component.h"
+#include "Script/View/ModalView.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ struct LocalizationProvider;
 
 namespace Stackfall::View {
 
-class OptionsView : public Engine::Component, public INavigableDialog {
+class OptionsView : public ModalView, public INavigableDialog {
 public:
     // A value that moves in steps: a "less" and a "more" button around its shown value.
     struct Stepper {
@@ -54,10 +54,6 @@ public:
 
     void Awake() override;
 
-    // Shows the stored values; the callback runs after the back button has closed the page.
-    void Show(std::function<void()> onCloseCallback);
-    void Hide();
-
     // "0.18 s" with the language's decimal point; "70 %".
     static std::string SecondsText(std::int32_t milliseconds, std::string_view decimalPoint);
     static std::string PercentText(std::int32_t percent);
@@ -67,14 +63,12 @@ public:
     Engine::Ui::Selectable* ClosingControl() const override;
 
 private:
+    void OnShow() override;
     void WireStepper(StepperIndex index);
     void Step(StepperIndex index, int direction);
     void WireToggle(Engine::Ui::Toggle* toggle, void (*write)(bool));
     void Refresh();
     std::string ValueText(StepperIndex index, std::int32_t value) const;
-    void Close();
-
-    std::function<void()> _onCloseCallback;
 };
 
 } // namespace Stackfall::View

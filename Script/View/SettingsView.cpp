@@ -76,21 +76,4 @@ void SettingsView::PlayToggleAudioClip(bool enabled) {
         audioPlayer->PlayToggleOffClip();
 }
 
-void SettingsView::Show(std::function<void()> onCloseCallback) {
-    _onCloseCallback = std::move(onCloseCallback);
-    Object().SetActive(true);
-}
-
-void SettingsView::Hide() {
-    Object().SetActive(false);
-}
-
-void SettingsView::Close() {
-    Hide();
-    // A copy: the callback may open this dialog again and replace the stored one meanwhile.
-    const std::function<void()> callback = _onCloseCallback;
-    if (callback)
-        callback();
-}
-
 } // namespace Stackfall::View

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Script/Model/Settings.h"
-#include "engine/core/Component.h"
+#include "Script/View/ModalView.h"
 
 #include <functional>
 
@@ -24,7 +24,7 @@ namespace Stackfall::View {
 
 class OptionsView;
 
-class SettingsView : public Engine::Component {
+class SettingsView : public ModalView {
 public:
     // Scene configuration. A missing reference skips what needs it.
     Engine::Ui::Label* titleText = nullptr;
@@ -43,25 +43,17 @@ public:
     Engine::Ui::Button* moreButton = nullptr;
     OptionsView* optionsView = nullptr;
 
-    // Toggles take the stored values, then get their listeners; the dialog ends hidden.
+    // Toggles take the stored values, then get their listeners; the dialog ends hidden. Show
+    // (ModalView) does not refresh them: this dialog is the only place where these settings
+    // change.
     void Awake() override;
-
-    // Remembers the callback (replacing an earlier one), run after the dialog has closed by
-    // its close button. The toggles are not refreshed here: this dialog is the only place where
-    // these settings change.
-    void Show(std::function<void()> onCloseCallback);
-    // Hides without running the callback.
-    void Hide();
 
     void PlayToggleAudioClip(bool enabled);
     void ConfigureThemeToggle(Engine::Ui::Toggle* themeToggle,
                               Model::Settings::ThemeType themeType);
 
 private:
-    void Close();
     void OpenOptions();
-
-    std::function<void()> _onCloseCallback;
 };
 
 } // namespace Stackfall::View

@@ -38,25 +38,11 @@ void StatisticsView::Awake() {
     Hide();
 }
 
-void StatisticsView::Show(std::function<void()> onCloseCallback) {
-    _onCloseCallback = std::move(onCloseCallback);
+void StatisticsView::OnShow() {
     FillTotals();
     const std::size_t lines = FillTable();
     if (panel)
         panel->sizeDelta.y = heightWithoutTable + float(lines) * tableRowHeight;
-    Object().SetActive(true);
-}
-
-void StatisticsView::Hide() {
-    Object().SetActive(false);
-}
-
-void StatisticsView::Close() {
-    Hide();
-    // A copy: the callback may open this screen again and replace the stored one meanwhile.
-    const std::function<void()> callback = _onCloseCallback;
-    if (callback)
-        callback();
 }
 
 void StatisticsView::FillTotals() const {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Script/View/INavigableDialog.h"
-#include "engine/core/Component.h"
+#include "Script/View/ModalView.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +34,7 @@ struct LocalizationProvider;
 
 namespace Stackfall::View {
 
-class StatisticsView : public Engine::Component, public INavigableDialog {
+class StatisticsView : public ModalView, public INavigableDialog {
 public:
     // The totals, in the order shown.
     enum Total : std::size_t {
@@ -79,23 +79,15 @@ public:
     // Wires the close button; the screen ends hidden.
     void Awake() override;
 
-    // Shows the statistics as they are now and remembers the callback (replacing an earlier
-    // one), run after the screen has closed by its close button.
-    void Show(std::function<void()> onCloseCallback);
-    // Hides without running the callback.
-    void Hide();
-
     bool IsOpen() const override;
     void AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const override;
     Engine::Ui::Selectable* ClosingControl() const override;
 
 private:
+    void OnShow() override;
     void FillTotals() const;
     // Returns how many lines the table takes.
     std::size_t FillTable() const;
-    void Close();
-
-    std::function<void()> _onCloseCallback;
 };
 
 } // namespace Stackfall::View
