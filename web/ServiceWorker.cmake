@@ -2,8 +2,12 @@
 # the address it is opened by) and a build name made from those files' contents, so that a build
 # that changes any file gets a cache of its own. Run with cmake -DOUT=... -DTEMPLATE=... -P.
 cmake_minimum_required(VERSION 3.20)
+get_filename_component(OUT "${OUT}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE "${OUT}" "${OUT}/*")
 list(REMOVE_ITEM files sw.js)
+if(NOT files)
+    message(FATAL_ERROR "${OUT} holds no page to keep")
+endif()
 list(SORT files)
 set(digests "")
 set(listed "\"./\"")
