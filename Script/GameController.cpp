@@ -122,6 +122,8 @@ void GameController::Update() {
     if (_keyboardInput)
         if (const auto action = _keyboardInput->GetPlayerAction())
             SetNextAction(*action);
+    if (const auto gesture = GestureAction())
+        SetNextAction(*gesture);
     if (_game) {
         const bool running = !_game->IsPaused();
         _game->Update(Engine::Time::DeltaTime(), false);
@@ -175,9 +177,20 @@ void GameController::ApplyVolumes() {
 }
 
 void GameController::ApplyPlayerControls() {
-    if (!_keyboardInput)
-        return;
-    _keyboardInput->ApplySettings();
+    if (_keyboardInput)
+        _keyboardInput->ApplySettings();
+    if (_board)
+        _board->centreTurning = Settings::CentreTurning();
+    _gesturesEnabled = Settings::Gestures();
+}
+
+std::optional<PlayerAction> GameController::GestureAction() const {
+    View::BoardView* boardView = gameConfig ? gameConfig->boardView : nullptr;
+    if (!_gesturesEnabled || !boardView || !_game || _game->IsPaused() || isUIPanelOpen)
+        return std::nullopt;
+    // The board view reads the touches after this update, so this is the gesture that ended
+    // or stepped in the previous frame; the reader forgets it in its next update.
+    return boardView->TouchInput().GetPlayerAction();
 }
 
 // Buttons --------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The play screen's owner of the running game. Before the first frame it builds the board, the
 // keyboard input and the game, restores the saved game and applies the settings; every frame it
 // advances the game unless the game is over or a rewarded advertisement is awaited. It turns the
-// game's events into sounds, vibration and effects, routes the on-screen buttons to the game,
+// game's events into sounds, vibration and effects, routes the on-screen buttons (and, when the
+// player has chosen them, the board's touch gestures) to the game,
 // handles a lost life, and saves the whole game when the application is paused, resumed or
 // quits.
 //
@@ -135,7 +136,8 @@ public:
     // Game flow.
     void InitializeGame();
     void HandlePlayerSettings();
-    // The player's key bindings and repeat timing, into the keyboard input.
+    // The player's key bindings and repeat timing, into the keyboard input; the turning and
+    // gesture choices, into the board and this controller.
     void ApplyPlayerControls();
     // The player's effects volume for every sound source and music volume for the track.
     void ApplyVolumes();
@@ -189,6 +191,9 @@ public:
 
 private:
     void SetNextAction(Model::PlayerAction action);
+    // The board's touch gesture for the game, when the player has chosen gestures and play is
+    // on (no dialog open, not paused).
+    std::optional<Model::PlayerAction> GestureAction() const;
     void SubscribeToGameEvents();
     // Empties the board and brings in a new piece.
     void ClearForFreshPiece();
@@ -223,6 +228,8 @@ private:
     bool _restoredSavedGame = false;
     std::unique_ptr<Model::Board> _board;
     std::unique_ptr<InputSystem::KeyboardInput> _keyboardInput;
+    // The player's gestures switch, as last read from the settings.
+    bool _gesturesEnabled = false;
     // The music source's volume as the scene set it, taken before the player's first change.
     std::optional<float> _musicMixVolume;
     std::unique_ptr<Game> _game;

@@ -3,6 +3,7 @@
 #include "Script/Model/Board.h"
 
 #include "Script/Model/BalancedRandomPieceProvider.h"
+#include "Script/Model/TurningBox.h"
 #include "Script/Shared/ArgumentOutOfRangeError.h"
 
 #include <algorithm>
@@ -183,12 +184,9 @@ bool Board::RotatePiece() {
     _rotationSnapshot.clear();
     for (const auto& block : Piece->blocks)
         _rotationSnapshot.push_back(block->Position);
-    const Position pivot = Piece->blocks.front()->Position;
-    // A quarter turn clockwise on screen about block 0: offset (dr, dc) becomes (-dc, dr).
-    for (const auto& block : Piece->blocks) {
-        const Position p = block->Position;
-        block->MoveTo(pivot.Row + pivot.Column - p.Column, pivot.Column - pivot.Row + p.Row);
-    }
+    // A piece laid out as no dealt shape has no box and turns about block 0 regardless.
+    if (!centreTurning || !TurningBox::Turn(*Piece))
+        TurnAboutFirstBlock();
     if (!HasCollisionsExcludingPiece())
         return true;
     if (ResolveCollisionsAfterRotation())
@@ -196,6 +194,15 @@ bool Board::RotatePiece() {
     for (std::size_t i = 0; i < Piece->blocks.size(); ++i)
         Piece->blocks[i]->MoveTo(_rotationSnapshot[i]);
     return false;
+}
+
+void Board::TurnAboutFirstBlock() {
+    const Position pivot = Piece->blocks.front()->Position;
+    // A quarter turn clockwise on screen about block 0: offset (dr, dc) becomes (-dc, dr).
+    for (const auto& block : Piece->blocks) {
+        const Position p = block->Position;
+        block->MoveTo(pivot.Row + pivot.Column - p.Column, pivot.Column - pivot.Row + p.Row);
+    }
 }
 
 bool Board::ResolveCollisionsAfterRotation() {

@@ -32,6 +32,9 @@ public:
     Engine::Event<const std::shared_ptr<Block>&> BlockRemovedEvent;
     // Rows removed by the latest RemoveFullRows; kept until the next one.
     std::int32_t LinesRemovedThisTurn = 0;
+    // The player's choice: RotatePiece turns the piece about the centre of its box
+    // (TurningBox) instead of about block 0, with the same sideways correction.
+    bool centreTurning = false;
 
     // Throws ArgumentOutOfRangeError for a size below 1.
     Board(std::int32_t width, std::int32_t height);
@@ -91,6 +94,8 @@ public:
 
 private:
     bool IsInside(Position pos) const;
+    // Moves the blocks a quarter turn clockwise on screen about block 0; tests nothing.
+    void TurnAboutFirstBlock();
     bool IsPieceBlock(const Block* block) const;
     std::size_t CellIndex(Position pos) const;
     // Fills _cellCounts with how many blocks other than the piece's (by identity) stand on

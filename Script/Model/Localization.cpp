@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 110> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 112> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -122,6 +122,8 @@ constexpr std::array<std::pair<std::string_view, Field>, 110> Fields = {{
     {TextID::PadDpadDown, &Localization::padDpadDown},
     {TextID::PadDpadLeft, &Localization::padDpadLeft},
     {TextID::PadDpadRight, &Localization::padDpadRight},
+    {TextID::Gestures, &Localization::gestures},
+    {TextID::CentreTurning, &Localization::centreTurning},
 }};
 
 const std::string& NullText() {

@@ -130,6 +130,9 @@ struct Localization {
     std::string padDpadDown = "D-PAD DOWN";
     std::string padDpadLeft = "D-PAD LEFT";
     std::string padDpadRight = "D-PAD RIGHT";
+    // The handling options at the end of the settings' second page.
+    std::string gestures = "GESTURES";
+    std::string centreTurning = "CENTRE TURNING";
 
     // The text of the field whose identifier equals `textID` exactly, or "<null>" for any other
     // identifier, the empty one and an absent one included.

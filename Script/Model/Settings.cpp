@@ -133,6 +133,18 @@ bool Settings::PauseOnFocusLoss() {
 void Settings::SetPauseOnFocusLoss(bool value) {
     WriteFlag(PauseOnFocusLossKey, value);
 }
+bool Settings::Gestures() {
+    return ReadFlag(GesturesKey, false);
+}
+void Settings::SetGestures(bool value) {
+    WriteFlag(GesturesKey, value);
+}
+bool Settings::CentreTurning() {
+    return ReadFlag(CentreTurningKey, false);
+}
+void Settings::SetCentreTurning(bool value) {
+    WriteFlag(CentreTurningKey, value);
+}
 
 std::string Settings::Text(std::string_view key) {
     return Preferences::GetString(key, "");

@@ -54,6 +54,10 @@ public:
     static constexpr std::string_view HighContrastShadowKey =
         "Stackfall.settings.highContrastShadow";
     static constexpr std::string_view PauseOnFocusLossKey = "Stackfall.settings.pauseOnFocusLoss";
+    // Touch gestures on the board reach the game (tap, drags, swipe down).
+    static constexpr std::string_view GesturesKey = "Stackfall.settings.gestures";
+    // Pieces turn about the centre of their box instead of about their first block.
+    static constexpr std::string_view CentreTurningKey = "Stackfall.settings.centreTurning";
 
     // Raised after every write. Subscribers keep the connection that Add returns (or a
     // ScopedConnection) and remove their handler when they go away.
@@ -89,6 +93,10 @@ public:
     // focus whenever the player turns to another window; off by default elsewhere.
     static bool PauseOnFocusLoss();
     static void SetPauseOnFocusLoss(bool value);
+    static bool Gestures();
+    static void SetGestures(bool value);
+    static bool CentreTurning();
+    static void SetCentreTurning(bool value);
 
     // Texts under keys of the caller's (the key bindings); several written with one flush and
     // one changedEvent, so a swap of two bindings is announced once.

@@ -126,6 +126,9 @@ struct TextID {
     static constexpr std::string_view PadDpadDown = "pad-dpad-down";
     static constexpr std::string_view PadDpadLeft = "pad-dpad-left";
     static constexpr std::string_view PadDpadRight = "pad-dpad-right";
+    // The handling options at the end of the settings' second page.
+    static constexpr std::string_view Gestures = "gestures";
+    static constexpr std::string_view CentreTurning = "centre-turning";
 };
 
 } // namespace Stackfall::Model

@@ -4,6 +4,8 @@
 #include "Script/Model/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 
 namespace Stackfall::View {
@@ -37,12 +39,23 @@ void BoardView::Update() {
     // A finger's step is one block as drawn on the screen.
     touchInput.blockSize = BlockSize() * screenPixelsPerUnit;
     touchInput.Update();
+    // A touch that begins on a button, a toggle or any other control is that control's alone.
+    if (TouchBeganOnControl())
+        touchInput.Cancel();
     const std::int32_t hash = _gameBoard->GetHashCode();
     if (!_forceRender && hash == _renderedBoardHash)
         return;
     RenderGameBoard();
     _renderedBoardHash = hash;
     _forceRender = false;
+}
+
+bool BoardView::TouchBeganOnControl() const {
+    if (Engine::Input::TouchCount() == 0 ||
+        Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
+        return false;
+    // The pointer routing, earlier in the frame, has given the press to the control under it.
+    return Engine::Scene::Of(*this).Pointer().Pressed() != nullptr;
 }
 
 // The shadow takes its views first, the blocks after it.

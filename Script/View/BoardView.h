@@ -1,7 +1,9 @@
 // BoardView: draws the board (the settled stack and the falling piece) and the falling piece's
 // shadow from a pool of block views, redrawing only when the board's hash changes, a setting
 // changes or its rectangle changes size. It puffs dust under a piece that locks, and feeds its
-// touch-gesture reader with the current block size every frame.
+// touch-gesture reader with the current block size every frame; a touch that begins on a
+// control (an on-screen button, a dialog's toggle) is cancelled for the reader, so it is never
+// a gesture.
 //
 // Space: block positions are local to this object, whose origin is its rectangle's pivot. The
 // cell in row r, column c has its centre at (s*c + s/2, s*r + s/2) from the rectangle's
@@ -77,6 +79,8 @@ public:
     const Shared::GameObjectPool<DustParticle>* DustPool() const { return _dustPool.get(); }
 
 private:
+    bool TouchBeganOnControl() const;
+
     InputSystem::TouchInput touchInput;
     Model::Board* _gameBoard = nullptr;
     std::unique_ptr<Shared::GameObjectPool<BlockView>> _blockViewPool;

@@ -43,6 +43,8 @@ void OptionsView::Awake() {
     WireToggle(blockPatternsToggle, Settings::SetBlockPatterns);
     WireToggle(contrastShadowToggle, Settings::SetHighContrastShadow);
     WireToggle(focusPauseToggle, Settings::SetPauseOnFocusLoss);
+    WireToggle(gesturesToggle, Settings::SetGestures);
+    WireToggle(centreTurningToggle, Settings::SetCentreTurning);
     if (backButton)
         backButton->onClick.Add([this] { Close(); });
     Hide();
@@ -94,7 +96,9 @@ void OptionsView::Refresh() {
         {fastSoftDropToggle, Settings::FastSoftDrop},
         {blockPatternsToggle, Settings::BlockPatterns},
         {contrastShadowToggle, Settings::HighContrastShadow},
-        {focusPauseToggle, Settings::PauseOnFocusLoss}};
+        {focusPauseToggle, Settings::PauseOnFocusLoss},
+        {gesturesToggle, Settings::Gestures},
+        {centreTurningToggle, Settings::CentreTurning}};
     for (const auto& [toggle, read] : toggles)
         if (toggle)
             toggle->SetIsOnWithoutNotify(read());
@@ -146,6 +150,8 @@ void OptionsView::AddNavigableControls(std::vector<Engine::Ui::Selectable*>& con
     controls.push_back(blockPatternsToggle);
     controls.push_back(contrastShadowToggle);
     controls.push_back(focusPauseToggle);
+    controls.push_back(gesturesToggle);
+    controls.push_back(centreTurningToggle);
     controls.push_back(backButton);
 }
 

@@ -1,8 +1,9 @@
 // OptionsView: the settings' second page, opened from the settings dialog's "more options"
 // button: how fast held keys repeat, what holding the down key does, the music and effects
-// volumes, block patterns, the high-contrast shadow and pausing when the window loses the
-// focus. Each change is written at once to Settings and confirmed by the toggles' sounds, as on
-// the first page. The values are read from Settings whenever the page is shown.
+// volumes, block patterns, the high-contrast shadow, pausing when the window loses the focus,
+// touch gestures on the board and turning about the centre. Each change is written at once to
+// Settings and confirmed by the toggles' sounds, as on the first page. The values are read from
+// Settings whenever the page is shown.
 #pragma once
 
 #include "Script/Model/Settings.h"
@@ -47,6 +48,8 @@ public:
     Engine::Ui::Toggle* blockPatternsToggle = nullptr;
     Engine::Ui::Toggle* contrastShadowToggle = nullptr;
     Engine::Ui::Toggle* focusPauseToggle = nullptr;
+    Engine::Ui::Toggle* gesturesToggle = nullptr;
+    Engine::Ui::Toggle* centreTurningToggle = nullptr;
     Engine::Ui::Button* backButton = nullptr;
     Audio::AudioPlayer* audioPlayer = nullptr;
     // For the decimal point of the seconds.

@@ -39,6 +39,8 @@ constexpr RowRecipe Rows[] = {
     {"BlockPatternsToggle", TextID::BlockPatterns, RowKind::Toggle},
     {"ContrastShadowToggle", TextID::ContrastShadow, RowKind::Toggle},
     {"FocusPauseToggle", TextID::FocusPause, RowKind::Toggle},
+    {"GesturesToggle", TextID::Gestures, RowKind::Toggle},
+    {"CentreTurningToggle", TextID::CentreTurning, RowKind::Toggle},
 };
 constexpr int RowCount = int(std::size(Rows));
 constexpr float BackHeight = 128;
@@ -124,6 +126,8 @@ View::OptionsView& BuildWired(SceneObject& parent, const DialogArt& art,
     view.blockPatternsToggle = toggles[1];
     view.contrastShadowToggle = toggles[2];
     view.focusPauseToggle = toggles[3];
+    view.gesturesToggle = toggles[4];
+    view.centreTurningToggle = toggles[5];
 
     const float backTop = RowTop(RowCount) - OptionsViewBuilder::RowSpacing + BackGap;
     SceneObject& back = Ui::WidgetBuilder(root, "BackButton")

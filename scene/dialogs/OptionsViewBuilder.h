@@ -1,7 +1,8 @@
 // OptionsViewBuilder: the settings' second page: a panel titled "more options" with a row per
 // option, one under another: the key delay and key repeat (each a caption, a "-" button, the
 // value and a "+" button), the fast down key toggle, the music and effects volumes, the block
-// patterns, high-contrast shadow and pause-when-away toggles, and the back button. The page
+// patterns, high-contrast shadow, pause-when-away, gestures and centre turning toggles, and the
+// back button. The page
 // hides itself when it wakes.
 #pragma once
 

@@ -109,6 +109,10 @@ TEST(MoreOptionsFlow, EachControlWritesItsSettingAndShowsTheNewValue) {
         // Off by default away from a desktop window, as in the headless test scene.
         {"pause when away", [](OptionsView& o) { return o.focusPauseToggle; },
          flag(Settings::PauseOnFocusLoss), 1, nullptr},
+        {"gestures", [](OptionsView& o) { return o.gesturesToggle; }, flag(Settings::Gestures), 1,
+         nullptr},
+        {"centre turning", [](OptionsView& o) { return o.centreTurningToggle; },
+         flag(Settings::CentreTurning), 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,26 @@ TEST(MoreOptionsFlow, TheSecondPageIsUsableByKeysAlone) {
     EXPECT_EQ(Focused(play), &play.SettingsDialog().moreButton->Object());
     play.Driver().TapKey(Key::Down);
     EXPECT_EQ(Focused(play), &play.SettingsDialog().closeButton->Object());
+}
+
+// The last two switches, after every other control of the page: reached by Down, switched by
+// Return and by the pad's A.
+TEST(MoreOptionsFlow, TheHandlingSwitchesAreReachedByKeysAndPad) {
+    DialogFlow play;
+    OnSecondPage(play);
+    auto& o = Options(play);
+    for (int i = 0; i < 20 && Focused(play) != &o.gesturesToggle->Object(); ++i)
+        play.Driver().TapKey(Key::Down);
+    ASSERT_EQ(Focused(play), &o.gesturesToggle->Object());
+    play.Driver().TapKey(Key::Return);
+    EXPECT_TRUE(Settings::Gestures());
+    play.Driver().TapKey(Key::Down);
+    ASSERT_EQ(Focused(play), &o.centreTurningToggle->Object());
+    play.Driver().TapKey(Key::GamepadA);
+    EXPECT_TRUE(Settings::CentreTurning());
+    EXPECT_TRUE(o.centreTurningToggle->IsOn());
+    play.Driver().TapKey(Key::Down);
+    EXPECT_EQ(Focused(play), &o.backButton->Object());
 }
 
 } // namespace

@@ -40,7 +40,9 @@ const std::string_view AllIds[] = {
     TextID::KeyTab, TextID::KeyBackspace, TextID::KeyLeftShift, TextID::KeyRightShift,
     TextID::KeyLeftControl, TextID::KeyRightControl, TextID::KeyLeftAlt, TextID::KeyRightAlt,
     TextID::PadStart, TextID::PadBack, TextID::PadDpadUp, TextID::PadDpadDown, TextID::PadDpadLeft,
-    TextID::PadDpadRight};
+    TextID::PadDpadRight,
+    // The handling options.
+    TextID::Gestures, TextID::CentreTurning};
 
 } // namespace
 
