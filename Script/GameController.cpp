@@ -129,6 +129,7 @@ void GameController::Update() {
         _game->Update(Engine::Time::DeltaTime(), false);
         _stats.AfterUpdate(*_game, running ? Engine::Time::DeltaTime() : 0.0f);
     }
+    EndGesturesOfLockedPiece();
     CheckMultiLineEffect();
 }
 
@@ -182,6 +183,17 @@ void GameController::ApplyPlayerControls() {
     if (_board)
         _board->centreTurning = Settings::CentreTurning();
     _gesturesEnabled = Settings::Gestures();
+}
+
+void GameController::EndGesturesOfLockedPiece() {
+    View::BoardView* boardView = gameConfig ? gameConfig->boardView : nullptr;
+    if (!_board || !boardView)
+        return;
+    // A touch steers the piece that was falling when it was made: once that piece has locked,
+    // the rest of the touch (its lift too, a swipe's drop) must not reach the next one.
+    if (_gesturePiece.lock() != _board->Piece)
+        boardView->TouchInput().Cancel();
+    _gesturePiece = _board->Piece;
 }
 
 std::optional<PlayerAction> GameController::GestureAction() const {

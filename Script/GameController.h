@@ -194,6 +194,8 @@ private:
     // The board's touch gesture for the game, when the player has chosen gestures and play is
     // on (no dialog open, not paused).
     std::optional<Model::PlayerAction> GestureAction() const;
+    // Cancels the current touch for the board's reader when the falling piece has changed.
+    void EndGesturesOfLockedPiece();
     void SubscribeToGameEvents();
     // Empties the board and brings in a new piece.
     void ClearForFreshPiece();
@@ -230,6 +232,8 @@ private:
     std::unique_ptr<InputSystem::KeyboardInput> _keyboardInput;
     // The player's gestures switch, as last read from the settings.
     bool _gesturesEnabled = false;
+    // The falling piece at the end of the last update, which the touch on the screen steers.
+    std::weak_ptr<Model::Piece> _gesturePiece;
     // The music source's volume as the scene set it, taken before the player's first change.
     std::optional<float> _musicMixVolume;
     std::unique_ptr<Game> _game;

@@ -79,8 +79,7 @@ bool TurningBox::Turn(Piece& piece) {
         pivotInBox = TurnedInBox(pivotInBox, box.side);
     const Position corner = Minus(piece.blocks.front()->Position, pivotInBox);
     for (const auto& block : piece.blocks)
-        block->MoveTo(
-            Plus(corner, TurnedInBox(Minus(block->Position, corner), box.side)));
+        block->MoveTo(Plus(corner, TurnedInBox(Minus(block->Position, corner), box.side)));
     return true;
 }
 

@@ -84,10 +84,12 @@ TEST(GesturesFlow, EachGestureMovesThePieceAsItsActionWould) {
     const Case cases[] = {
         {"a tap turns", {{}, 1, 3}, TurnedCells},
         {"a drag one block right moves one column", {{{1.2f, 0}}}, moved(0, 1)},
-        {"three blocks left, a block at a time", {{{-1.1f, 0}, {-2.2f, 0}, {-3.3f, 0}}, 2},
+        {"three blocks left, a block at a time",
+         {{{-1.1f, 0}, {-2.2f, 0}, {-3.3f, 0}}, 2},
          moved(0, -3)},
         {"three blocks in one frame make one step", {{{3.5f, 0}}}, moved(0, 1)},
-        {"a slow drag two blocks down moves two rows", {{{0, -1.1f}, {0, -2.2f}}, 12},
+        {"a slow drag two blocks down moves two rows",
+         {{{0, -1.1f}, {0, -2.2f}}, 12},
          moved(-2, 0)},
         {"upward drags do nothing", {{{0, 1.5f}, {0, 3}}, 6}, moved(0, 0)},
         {"a quick swipe down drops",
@@ -108,6 +110,23 @@ TEST(GesturesFlow, EachGestureMovesThePieceAsItsActionWould) {
         Play(flow, BoardCentre(flow), c.stroke);
         EXPECT_EQ(CellsOf(*piece), expected);
     }
+}
+
+// A swipe whose steps land the piece before the finger lifts is over with that piece: the
+// lift does not drop the next one.
+TEST(GesturesFlow, ASwipeEndsWithThePieceItLanded) {
+    PlayFlow flow;
+    flow.Started();
+    Settings::SetGestures(true);
+    const auto first = flow.Board().Piece;
+    flow.Board().FallPiece();
+    ASSERT_TRUE(flow.Board().MovePiece(1, 0)); // one row above the floor
+    Play(flow, BoardCentre(flow), {{{0, -1.2f}, {0, -2.4f}, {0, -3.6f}}, 1});
+    const auto next = flow.Board().Piece;
+    ASSERT_NE(next, first) << "the second step down locked the first piece";
+    EXPECT_EQ(std::ranges::min(CellsOf(*first), {}, &Position::Row).Row, 0);
+    EXPECT_EQ(std::ranges::max(CellsOf(*next), {}, &Position::Row).Row, flow.Board().Top())
+        << "the next piece is where it entered";
 }
 
 // The same strokes with the switch off, or while the pause menu holds play, leave the piece

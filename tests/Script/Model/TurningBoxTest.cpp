@@ -32,15 +32,30 @@ const ShapeTurns Shapes[] = {
        {".X..", ".X..", ".X..", ".X.."}}}},
     {PieceType::O, {{{"XX", "XX"}, {"XX", "XX"}, {"XX", "XX"}, {"XX", "XX"}}}},
     {PieceType::T,
-     {{{".X.", "XXX", "..."}, {".X.", ".XX", ".X."}, {"...", "XXX", ".X."}, {".X.", "XX.", ".X."}}}},
+     {{{".X.", "XXX", "..."},
+       {".X.", ".XX", ".X."},
+       {"...", "XXX", ".X."},
+       {".X.", "XX.", ".X."}}}},
     {PieceType::S,
-     {{{"XX.", ".XX", "..."}, {"..X", ".XX", ".X."}, {"...", "XX.", ".XX"}, {".X.", "XX.", "X.."}}}},
+     {{{"XX.", ".XX", "..."},
+       {"..X", ".XX", ".X."},
+       {"...", "XX.", ".XX"},
+       {".X.", "XX.", "X.."}}}},
     {PieceType::Z,
-     {{{".XX", "XX.", "..."}, {".X.", ".XX", "..X"}, {"...", ".XX", "XX."}, {"X..", "XX.", ".X."}}}},
+     {{{".XX", "XX.", "..."},
+       {".X.", ".XX", "..X"},
+       {"...", ".XX", "XX."},
+       {"X..", "XX.", ".X."}}}},
     {PieceType::J,
-     {{{"XXX", "X..", "..."}, {".XX", "..X", "..X"}, {"...", "..X", "XXX"}, {"X..", "X..", "XX."}}}},
+     {{{"XXX", "X..", "..."},
+       {".XX", "..X", "..X"},
+       {"...", "..X", "XXX"},
+       {"X..", "X..", "XX."}}}},
     {PieceType::L,
-     {{{"XXX", "..X", "..."}, {"..X", "..X", ".XX"}, {"...", "X..", "XXX"}, {"XX.", "X..", "X.."}}}},
+     {{{"XXX", "..X", "..."},
+       {"..X", "..X", ".XX"},
+       {"...", "X..", "XXX"},
+       {"XX.", "X..", "X.."}}}},
 };
 
 // The board cells of a picture whose box has its bottom-left cell at `corner`.
@@ -93,7 +108,8 @@ TEST(TurningBox, EveryShapeTurnsAboutTheCentreOfItsBox) {
         const auto dealt = CellsOf(*piece);
         for (int turn = 1; turn <= 4; ++turn) {
             ASSERT_TRUE(board.RotatePiece()) << "turn " << turn;
-            EXPECT_EQ(Sorted(CellsOf(*piece)), Sorted(CellsOfPicture(shape.turns[turn % 4], corner)))
+            EXPECT_EQ(Sorted(CellsOf(*piece)),
+                      Sorted(CellsOfPicture(shape.turns[turn % 4], corner)))
                 << "turn " << turn;
         }
         EXPECT_EQ(CellsOf(*piece), dealt) << "four turns bring every block back";
@@ -120,9 +136,8 @@ TEST(TurningBox, BesideAWallTheTurnIsShiftedBackInside) {
                 std::vector<Position> expected;
                 for (const int shift : {0, -1, -2, 1, 2}) {
                     expected = Shifted(open, shift);
-                    if (std::ranges::all_of(expected, [](Position p) {
-                            return p.Column >= 0 && p.Column < 10;
-                        }))
+                    if (std::ranges::all_of(
+                            expected, [](Position p) { return p.Column >= 0 && p.Column < 10; }))
                         break;
                 }
                 ASSERT_TRUE(board.RotatePiece());
