@@ -2,11 +2,17 @@
 #include "engine/sdl/WindowPlacement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 
 bool ScreenRect::Contains(const ScreenRect& other) const {
-    return other.x >= x && other.y >= y && other.x + other.w <= x + w && other.y + other.h <= y + h;
+    // In 64 bits: a remembered place or size may be anything an int holds, and its far edge
+    // would overflow.
+    const auto right = [](const ScreenRect& r) { return std::int64_t{r.x} + r.w; };
+    const auto bottom = [](const ScreenRect& r) { return std::int64_t{r.y} + r.h; };
+    return other.x >= x && other.y >= y && right(other) <= right(*this) &&
+           bottom(other) <= bottom(*this);
 }
 
 bool WindowPlacement::SizeFits(std::span<const ScreenRect> displays) const {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +121,37 @@ TEST(WindowPlacement, RemembersWhatStillFitsAndFallsBackOtherwise) {
         EXPECT_EQ(WindowPlacement::Choose(k.remembered, k.request, DefaultW, DefaultH, k.displays),
                   k.expected)
             << k.what;
+}
+
+TEST(WindowPlacement, APlaceOrSizeFarOffEveryDisplayOpensCentred) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    // A display left of and above the first one, so that negative places are real places.
+    const std::vector<ScreenRect> displays = {{0, 0, 1920, 1080}, {-1280, -1024, 1280, 1024}};
+    const std::pair<const char*, WindowPlacement> remembered[] = {
+        {"x at the largest int", At(Most, 50, 800, 600)},
+        {"y at the largest int", At(100, Most, 800, 600)},
+        {"x at the smallest int", At(Least, 50, 800, 600)},
+        {"both at the smallest int", At(Least, Least, 800, 600)},
+        {"just short of the largest int", At(Most - 700, Most - 500, 800, 600)},
+    };
+    for (const auto& [what, place] : remembered)
+        EXPECT_EQ(WindowPlacement::Choose(place, {}, DefaultW, DefaultH, displays),
+                  Centred(800, 600))
+            << what;
+    const std::pair<const char*, WindowPlacement> huge[] = {
+        {"the largest size", At(0, 0, Most, Most)},
+        {"the largest size at the largest place", At(Most, Most, Most, Most)},
+        {"the largest size at the smallest place", At(Least, Least, Most, Most)},
+    };
+    for (const auto& [what, place] : huge)
+        EXPECT_EQ(WindowPlacement::Choose(place, {}, DefaultW, DefaultH, displays),
+                  Centred(DefaultW, DefaultH))
+            << what;
+    EXPECT_EQ(WindowPlacement::Choose(At(Most, 0, 800, 600), {1000, 600, false}, DefaultW, DefaultH,
+                                      displays),
+              Centred(1000, 600))
+        << "--size with a remembered place far off";
 }
 
 } // namespace
