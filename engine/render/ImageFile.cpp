@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ bool IsChunk(std::span<const std::uint8_t> bytes, std::size_t at, const char (&t
 // and reads on past the end of the data (and then keeps reading stale bytes, for ever), so
 // every chunk must lie inside the bytes, up to IEND; and the picture's size is taken from the
 // header before the decoder allocates it.
-std::string PngProblem(std::span<const std::uint8_t> bytes) {
+std::string PngProblem(std::span<const std::uint8_t> bytes, std::uint64_t& pixels) {
     constexpr std::uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     constexpr std::size_t ChunkFrame = 12; // length, type and CRC around the data
     constexpr std::size_t HeaderLength = 13;
@@ -64,6 +65,7 @@ std::string PngProblem(std::span<const std::uint8_t> bytes) {
     if (width > std::uint32_t(ImageFile::MaxSide) || height > std::uint32_t(ImageFile::MaxSide) ||
         std::uint64_t(width) * height > std::uint64_t(ImageFile::MaxPixels))
         return fmt::format("too large ({} x {})", width, height);
+    pixels = std::uint64_t(width) * height;
     while (at + ChunkFrame <= bytes.size()) {
         const std::uint32_t length = BigEndian32(bytes, at);
         if (length > bytes.size() - at - ChunkFrame)
@@ -96,7 +98,7 @@ TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string 
 
 } // namespace
 
-TexturePtr ImageFile::LoadPng(const std::string& path) {
+TexturePtr ImageFile::LoadPng(const std::string& path, PixelBudget* budget) {
     if (!SizeAcceptable(path))
         return nullptr;
     // The storage layer's bounded read, of the caller's path (made absolute, so that it is not
@@ -109,7 +111,7 @@ TexturePtr ImageFile::LoadPng(const std::string& path) {
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()),
                           read.text.size());
-    return Decode(bytes, path, std::filesystem::path(path).filename().string());
+    return Decode(bytes, path, std::filesystem::path(path).filename().string(), budget);
 }
 
 TexturePtr ImageFile::DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -117,17 +119,24 @@ TexturePtr ImageFile::DecodePng(std::span<const std::uint8_t> bytes, const std::
         Log::Warning("Image {} is too large ({} bytes)", name, bytes.size());
         return nullptr;
     }
-    return Decode(bytes, name, name);
+    return Decode(bytes, name, name, nullptr);
 }
 
 TexturePtr ImageFile::Decode(std::span<const std::uint8_t> bytes, const std::string& label,
-                             std::string textureName) {
+                             std::string textureName, PixelBudget* budget) {
     EnsurePngSupport();
-    if (const std::string problem = PngProblem(bytes); !problem.empty()) {
+    std::uint64_t pixels = 0;
+    if (const std::string problem = PngProblem(bytes, pixels); !problem.empty()) {
         if (problem.starts_with("too large"))
             Log::Warning("Image {} is {}", label, problem);
         else
             Log::Warning("Cannot read image {}: {}", label, problem);
+        return nullptr;
+    }
+    if (budget && pixels > std::uint64_t(std::max(budget->left, 0LL))) {
+        Log::Warning("Image {} is refused: its {} pixels are more than the {} left of the {} "
+                     "that the pictures may take together",
+                     label, pixels, std::max(budget->left, 0LL), budget->total);
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -138,7 +147,10 @@ TexturePtr ImageFile::Decode(std::span<const std::uint8_t> bytes, const std::str
         Log::Warning("Cannot read image {}: {}", label, IMG_GetError());
         return nullptr;
     }
-    return ToTexture(loaded, label, std::move(textureName));
+    TexturePtr texture = ToTexture(loaded, label, std::move(textureName));
+    if (texture && budget)
+        budget->left -= static_cast<long long>(texture->Width()) * texture->Height();
+    return texture;
 }
 
 bool ImageFile::SavePng(const Texture& texture, const std::string& path) {

@@ -9,12 +9,20 @@
 
 namespace Engine {
 
+// What a set of pictures may take together, in pixels: a picture larger than what is left is
+// refused from its header, before it is decoded, and each picture loaded takes its pixels.
+struct PixelBudget {
+    long long total = 0;
+    long long left = 0;
+    explicit PixelBudget(long long pixels) : total(pixels), left(pixels) {}
+};
+
 class ImageFile {
 public:
-    // The picture as RGBA8, or null (and a warning) when the file is missing, too large, not
-    // a PNG or not readable. Only PNG is read: the other decoders of the image library are
-    // no part of what the program takes from outside.
-    static TexturePtr LoadPng(const std::string& path);
+    // The picture as RGBA8, or null (and a warning) when the file is missing, too large (for
+    // `budget` too, when one is given), not a PNG or not readable. Only PNG is read: the
+    // other decoders of the image library are no part of what the program takes from outside.
+    static TexturePtr LoadPng(const std::string& path, PixelBudget* budget = nullptr);
     // The same for the bytes of a PNG already in memory; `name` names the texture and the log
     // lines.
     static TexturePtr DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
@@ -28,7 +36,7 @@ public:
 
 private:
     static TexturePtr Decode(std::span<const std::uint8_t> bytes, const std::string& label,
-                             std::string textureName);
+                             std::string textureName, PixelBudget* budget);
 };
 
 } // namespace Engine

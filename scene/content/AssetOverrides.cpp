@@ -9,7 +9,8 @@
 
 namespace Stackfall::Content {
 
-AssetOverrides::AssetOverrides(std::string assetsDir) : _dir(std::move(assetsDir)) {}
+AssetOverrides::AssetOverrides(std::string assetsDir, long long pixelBudget)
+    : _dir(std::move(assetsDir)), _budget(pixelBudget) {}
 
 std::string AssetOverrides::PathOf(const std::string& name, const char* extension) const {
     if (_dir.empty())
@@ -19,10 +20,10 @@ std::string AssetOverrides::PathOf(const std::string& name, const char* extensio
     return std::filesystem::is_regular_file(path, error) ? path.string() : std::string{};
 }
 
-Engine::SpritePtr AssetOverrides::Sprite(const std::string& name,
-                                         Engine::SpritePtr generated) const {
+Engine::SpritePtr AssetOverrides::Sprite(const std::string& name, Engine::SpritePtr generated) {
     const std::string path = PathOf(name, ".png");
-    Engine::TexturePtr picture = path.empty() ? nullptr : Engine::ImageFile::LoadPng(path);
+    Engine::TexturePtr picture =
+        path.empty() || !generated ? nullptr : Engine::ImageFile::LoadPng(path, &_budget);
     if (!picture || !generated)
         return generated;
     const float scale = float(picture->Width()) / generated->rect.w;

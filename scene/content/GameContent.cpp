@@ -93,7 +93,7 @@ void CreateEffects(GameContent& c) {
 
 // Files in the assets folder replace what was generated. Loading happens here, on the calling
 // thread, after every worker has finished.
-void ApplyOverrides(GameContent& c, const AssetOverrides& assets) {
+void ApplyOverrides(GameContent& c, AssetOverrides assets) {
     auto sprite = [&](Engine::SpritePtr& s, const std::string& name) {
         s = assets.Sprite(name, s);
     };

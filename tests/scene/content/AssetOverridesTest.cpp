@@ -70,7 +70,7 @@ protected:
 TEST_F(AssetOverridesTest, APictureReplacesTheSpriteAtTheSameWorldSize) {
     WritePng("blockT.png", 64, 64, {10, 200, 30, 255});
     WritePng("panel.png", 48, 48, {255, 255, 255, 255});
-    const AssetOverrides assets(_dir.string());
+    AssetOverrides assets(_dir.string());
 
     const auto generated = BlockArt::Block(BlockArt::ShapeColors()[2], "blockT");
     const auto block = assets.Sprite("blockT", generated);
@@ -92,7 +92,7 @@ TEST_F(AssetOverridesTest, ASoundFileReplacesTheClip) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = std::int16_t((i % 100) * 50);
     WriteWav("pieceMove.wav", samples);
-    const AssetOverrides assets(_dir.string());
+    AssetOverrides assets(_dir.string());
 
     const auto clip = assets.Clip("pieceMove", SoundEffects::PieceMove());
     ASSERT_TRUE(clip);
@@ -105,17 +105,33 @@ TEST_F(AssetOverridesTest, UnreadableFilesAndNoFolderKeepTheGeneratedContent) {
     std::ofstream(Path("heartFull.png")) << "not a picture";
     std::ofstream(Path("resume.wav")) << "not a sound";
     Engine::Log::ClearCaptured();
-    const AssetOverrides assets(_dir.string());
+    AssetOverrides assets(_dir.string());
     const auto heart = HudArt::HeartFull();
     EXPECT_EQ(assets.Sprite("heartFull", heart), heart);
     const auto resume = SoundEffects::Resume();
     EXPECT_EQ(assets.Clip("resume", resume), resume);
     EXPECT_TRUE(Engine::Log::Contains(Engine::LogLevel::Warning, "heartFull.png"));
 
-    const AssetOverrides none("");
+    AssetOverrides none("");
     EXPECT_EQ(none.Sprite("heartFull", heart), heart);
-    const AssetOverrides missing((_dir / "absent").string());
+    AssetOverrides missing((_dir / "absent").string());
     EXPECT_EQ(missing.Clip("resume", resume), resume);
+}
+
+TEST_F(AssetOverridesTest, PicturesOverTheirSharedBudgetKeepTheGeneratedOnes) {
+    WritePng("blockI.png", 60, 60, {1, 2, 3, 255});
+    WritePng("blockO.png", 60, 60, {4, 5, 6, 255});
+    WritePng("blockT.png", 30, 30, {7, 8, 9, 255});
+    Engine::Log::ClearCaptured();
+    AssetOverrides assets(_dir.string(), 5000);
+
+    const auto generatedI = BlockArt::Block(BlockArt::ShapeColors()[0], "blockI");
+    const auto generatedO = BlockArt::Block(BlockArt::ShapeColors()[1], "blockO");
+    const auto generatedT = BlockArt::Block(BlockArt::ShapeColors()[2], "blockT");
+    EXPECT_NE(assets.Sprite("blockI", generatedI), generatedI) << "3600 of the 5000 pixels";
+    EXPECT_EQ(assets.Sprite("blockO", generatedO), generatedO) << "3600 more is over the budget";
+    EXPECT_TRUE(Engine::Log::Contains(Engine::LogLevel::Warning, "blockO.png is refused"));
+    EXPECT_NE(assets.Sprite("blockT", generatedT), generatedT) << "900 still fits what is left";
 }
 
 TEST_F(AssetOverridesTest, GameContentTakesFilesByTheirDocumentedNames) {
