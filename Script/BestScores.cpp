@@ -2,6 +2,7 @@
 #include "Script/BestScores.h"
 
 #include "Script/Shared/JsonRecord.h"
+#include "Script/Shared/StoredTextRepair.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -62,11 +63,15 @@ BestScores BestScores::Load() {
     if (text.empty())
         return {};
     std::string error;
-    auto table = FromJson(text, error);
+    std::vector<std::string> dropped;
+    auto table = FromJson(text, error, &dropped);
     if (!table) {
         Engine::Log::Error("❌ Best scores not read, starting with none: {0}", error);
+        Shared::StoredTextRepair::KeepAside("Best scores", Key, text, std::nullopt, {error});
         return {};
     }
+    if (!dropped.empty())
+        Shared::StoredTextRepair::KeepAside("Best scores", Key, text, table->ToJson(), dropped);
     return *table;
 }
 
@@ -84,25 +89,36 @@ std::string BestScores::ToJson() const {
     return text + "]";
 }
 
-std::optional<BestScores> BestScores::FromJson(const std::string& text, std::string& error) {
+std::optional<BestScores> BestScores::FromJson(const std::string& text, std::string& error,
+                                               std::vector<std::string>* dropped) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
         return error = "not JSON", std::nullopt;
     if (!json.is_array())
         return error = "not a JSON array", std::nullopt;
-    if (json.size() > Capacity)
+    if (json.size() > Capacity && !dropped)
         return error = fmt::format("{0} entries, more than {1}", json.size(), Capacity),
                std::nullopt;
     BestScores table;
-    for (const auto& item : json) {
+    for (std::size_t row = 0; row < json.size(); ++row) {
         BestScoreEntry entry;
-        if (!ReadEntry(item, entry, error))
+        if (ReadEntry(json[row], entry, error)) {
+            table._entries.push_back(entry);
+            continue;
+        }
+        if (!dropped)
             return std::nullopt;
-        table._entries.push_back(entry);
+        dropped->push_back(fmt::format("row {0} ({1})", row + 1, error));
+        error.clear();
     }
     // A table edited by hand may be out of order; the place of equal scores is kept.
     std::stable_sort(table._entries.begin(), table._entries.end(),
                      [](const auto& a, const auto& b) { return a.score > b.score; });
+    if (table._entries.size() > Capacity) {
+        dropped->push_back(
+            fmt::format("{0} rows past the {1} best", table._entries.size() - Capacity, Capacity));
+        table._entries.resize(Capacity);
+    }
     return table;
 }
 

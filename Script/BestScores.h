@@ -1,7 +1,8 @@
 // The ten best ended games, best first; of equal scores the earlier stays above. Stored as a
-// JSON array under its own preference key. Stored data that is not such a table (not an array,
-// more than ten entries, a value that is not a 32-bit integer or is negative) reads as an empty
-// table with a log line.
+// JSON array under its own preference key. Of stored data that is not such a table, what is
+// good is kept: a row with a value that is not a 32-bit integer or is negative is dropped, and
+// so are the rows past the ten best; a text that is not an array at all reads as an empty
+// table. Either way the text as it was is kept aside (see Shared::StoredTextRepair).
 #pragma once
 
 #include "Script/BestScoreEntry.h"
@@ -33,8 +34,11 @@ public:
     void Store() const;
 
     std::string ToJson() const;
-    // None, with the reason in `error`, for a text that is not a table.
-    static std::optional<BestScores> FromJson(const std::string& text, std::string& error);
+    // None, with the reason in `error`, for a text that is not a table. Given `dropped`, the
+    // rows that are not entries and those past the ten best are left out instead, each with
+    // its reason there; only a text that is not a JSON array is then none.
+    static std::optional<BestScores> FromJson(const std::string& text, std::string& error,
+                                              std::vector<std::string>* dropped = nullptr);
 
 private:
     std::vector<BestScoreEntry> _entries;

@@ -84,7 +84,7 @@ void GameController::InitializeGame() {
     _game->Start(true);
     LoadLastGame();
     if (!_restoredSavedGame)
-        _stats.OnGameBegan();
+        BeginCountedGame();
     // Only now, so that no life can be lost while the game is started and restored.
     _game->LifeLostCallback = [this] { OnLifeLost(); };
     SubscribeToGameEvents();
@@ -247,6 +247,13 @@ void GameController::OnApplicationQuit() {
     SaveCurrentGame();
 }
 
+void GameController::BeginCountedGame() {
+    _stats.OnGameBegan();
+    // Before anything is saved: every save names the game it belongs to.
+    if (auto* store = SaveManager::Instance())
+        store->gameNumber = _stats.CurrentGame();
+}
+
 void GameController::SaveCurrentGame() {
     if (!_game || !lifeManagerUI)
         return;
@@ -270,7 +277,8 @@ void GameController::LoadLastGame() {
     _game->Score->SetValue(saved->score);
     _game->Level->SetLines(saved->levelLines);
     _restoredSavedGame = true;
-    _stats.OnGameRestored(_game->Score->Value);
+    _stats.OnGameRestored(_game->Score->Value, store->gameNumber);
+    store->gameNumber = _stats.CurrentGame();
     if (lifeManagerUI)
         lifeManagerUI->ResetLivesTo(saved->lives);
     _game->Resume();

@@ -190,6 +190,8 @@ public:
     void LoadLastGame();
 
 private:
+    // Counts a new game and has the saves name it.
+    void BeginCountedGame();
     void SetNextAction(Model::PlayerAction action);
     // The board's touch gesture for the game, when the player has chosen gestures and play is
     // on (no dialog open, not paused).

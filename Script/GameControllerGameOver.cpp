@@ -49,8 +49,11 @@ void GameController::OnLifeLost() {
 void GameController::ShowGameOverDialogSafe() {
     Engine::Log::Info("🎮 Game over: the game-over dialog is requested");
     // Every way to the game-over dialog ends the game; counting an end twice changes nothing.
-    if (_game)
+    // Stored at once: a crash at the dialog, or in the writes of the next game, keeps its entry.
+    if (_game) {
         _stats.GameEnded(*_game);
+        SaveStatistics();
+    }
     if (Engine::Device::HasFocus()) {
         ShowGameOverDialog();
         return;
@@ -96,7 +99,7 @@ void GameController::StartNewGame() {
     if (_game) {
         _stats.GameEnded(*_game);
         _game->Start(true);
-        _stats.OnGameBegan();
+        BeginCountedGame();
     }
     if (lifeManagerUI)
         lifeManagerUI->ResetLives();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonInt32.h"
+#include "engine/storage/SaveTally.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StrictJson.h"
 #include "engine/storage/TextFile.h"
@@ -34,6 +35,8 @@ constexpr std::array<Member, 5> Members = {{
     {"linesAtLastLevelComplete", &GameState::linesAtLastLevelComplete},
     {"phase", nullptr},
 }};
+
+constexpr const char* GameMember = "game";
 
 GamePhase PhaseFromNumber(std::int32_t value) {
     const bool known = value >= static_cast<std::int32_t>(GamePhase::Playing) &&
@@ -67,20 +70,29 @@ void SaveManager::SaveLastGame(const std::optional<GameState>& state) {
     std::string error;
     if (_unwritable)
         error = "neither the saved game nor its fallback can be read, so neither is written over";
-    else if (Storage::WriteAllText(saveFilePath, ToJson(*state), &error))
+    else if (Storage::WriteAllText(saveFilePath, ToJson(*state, gameNumber), &error)) {
+        Storage::SaveTally::Written();
         return Log::Info("Juego guardado en: {0}", saveFilePath);
-    Log::Error("Error guardando el juego: {0}", fmt::format("{0} ({1})", saveFilePath, error));
+    }
+    const std::string failure = fmt::format("{0} ({1})", saveFilePath, error);
+    Storage::SaveTally::Failed(failure);
+    Log::Error("Error guardando el juego: {0}", failure);
 }
 
 std::optional<GameState> SaveManager::LoadLastGame() {
-    return Inspect();
+    std::int32_t game = 0;
+    auto state = Inspect(&game);
+    if (state)
+        gameNumber = game;
+    return state;
 }
 
-std::optional<GameState> SaveManager::Inspect() {
+std::optional<GameState> SaveManager::Inspect(std::int32_t* gameRead) {
     std::optional<GameState> state;
+    std::int32_t game = 0;
     const Storage::StoreFile::Check check = [&](const std::string& text) {
         std::string error;
-        state = FromJson(text, error);
+        state = FromJson(text, error, &game);
         return state ? std::nullopt : std::optional<std::string>(error);
     };
     const auto outcome = Storage::StoreFile::Read(saveFilePath, MaxFileBytes, check, "saved game");
@@ -91,7 +103,11 @@ std::optional<GameState> SaveManager::Inspect() {
     if (!_unwritable)
         saveFilePath = outcome.writePath.string();
     _inspectedPath = saveFilePath;
-    return outcome.text ? state : std::nullopt;
+    if (!outcome.text)
+        return std::nullopt;
+    if (gameRead)
+        *gameRead = game;
+    return state;
 }
 
 void SaveManager::ClearSave() {
@@ -101,15 +117,18 @@ void SaveManager::ClearSave() {
         Log::Info("Archivo de juego eliminado.");
 }
 
-std::string SaveManager::ToJson(const GameState& state) {
+std::string SaveManager::ToJson(const GameState& state, std::int32_t game) {
     nlohmann::ordered_json json;
     for (const auto& member : Members)
         json[member.name] =
             member.field ? state.*member.field : static_cast<std::int32_t>(state.phase);
+    if (game > 0)
+        json[GameMember] = game;
     return json.dump(4);
 }
 
-std::optional<GameState> SaveManager::FromJson(std::string_view text, std::string& error) {
+std::optional<GameState> SaveManager::FromJson(std::string_view text, std::string& error,
+                                               std::int32_t* game) {
     const auto json = Storage::ParseStrictJson(text, error);
     if (!json)
         return error = "the saved game " + error, std::nullopt;
@@ -132,6 +151,12 @@ std::optional<GameState> SaveManager::FromJson(std::string_view text, std::strin
     }
     if (state.score < 0)
         state.score = 0;
+    if (game) {
+        // Optional: files of earlier versions have none, and play goes on without it.
+        const auto it = json->find(GameMember);
+        const auto number = it == json->end() ? std::nullopt : Storage::JsonInt32(*it);
+        *game = number && *number > 0 ? *number : 0;
+    }
     return state;
 }
 

@@ -3,11 +3,14 @@
 
 #include "Script/Shared/IntExtension.h"
 #include "Script/Shared/JsonRecord.h"
+#include "Script/Shared/StoredTextRepair.h"
 #include "engine/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Stackfall::Model {
 namespace {
@@ -24,18 +27,22 @@ constexpr std::array<Member, 4> Members = {{
     {"totalGamesPlayed", &StatsData::totalGamesPlayed},
 }};
 
-// Members that are missing keep zero, as a record with fewer fields would load.
-bool Parse(const std::string& text, StatsData& data, std::string& error) {
+// Members that are missing keep zero, as a record with fewer fields would load; so do those
+// that are not 32-bit integers, each named in `dropped`.
+bool Parse(const std::string& text, StatsData& data, std::string& error,
+           std::vector<std::string>& dropped) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
         return error = "the stored statistics are not JSON", false;
     StatsData parsed;
     std::string reason;
-    if (!Shared::ReadJsonMembers<StatsData>(json, parsed, Members, reason))
+    if (!Shared::ReadJsonMembers<StatsData>(json, parsed, Members, reason, &dropped))
         return error = "the stored statistics: " + reason, false;
     data = parsed;
     return true;
 }
+
+constexpr const char* What = "Statistics";
 
 void Add(std::int32_t StatsData::*field, std::int32_t amount) {
     auto& value = StatsManager::Data.*field;
@@ -52,11 +59,16 @@ bool StatsManager::Load(std::string* error) {
         return true;
     }
     std::string reason;
-    if (Parse(text, Data, reason))
-        return true;
-    if (error)
-        *error = reason;
-    return false;
+    std::vector<std::string> dropped;
+    if (!Parse(text, Data, reason, dropped)) {
+        Shared::StoredTextRepair::KeepAside(What, STATS_KEY, text, std::nullopt, {reason});
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (!dropped.empty())
+        Shared::StoredTextRepair::KeepAside(What, STATS_KEY, text, ToJson(Data), dropped);
+    return true;
 }
 
 void StatsManager::Save() {

@@ -19,9 +19,11 @@ public:
 
     StatsManager() = delete;
 
-    // Replaces Data by the stored record, or by zeros when nothing is stored. A stored text
-    // that is not the record (not JSON, wrong types, numbers outside 32 bits) returns false
-    // with the reason in `error`, and Data keeps its previous record.
+    // Replaces Data by the stored record, or by zeros when nothing is stored. Of a stored
+    // record, a counter that is not a 32-bit integer reads as zero and the others are kept. A
+    // stored text that is not a record at all (not JSON, not an object) returns false with the
+    // reason in `error`, and Data keeps its previous record. Either way the text as it was is
+    // kept aside (see Shared::StoredTextRepair).
     [[nodiscard]] static bool Load(std::string* error = nullptr);
     static void Save();
 

@@ -70,7 +70,17 @@ void StatsRecorder::OnGameBegan() {
     _lockPending = false;
 }
 
-void StatsRecorder::OnGameRestored(std::int32_t score) {
+void StatsRecorder::OnGameRestored(std::int32_t score, std::int32_t game) {
+    if (game > 0) {
+        auto& played = StatsManager::Data.totalGamesPlayed;
+        if (played < game) {
+            Engine::Log::Info("ℹ The saved game is game {0}, which the statistics had not "
+                              "counted yet ({1} games): it is counted now",
+                              game, played);
+            played = game;
+        }
+        _currentGame = game;
+    }
     _scoreCounted = score;
     _lockPending = false;
 }

@@ -36,8 +36,10 @@ public:
 
     // The events of play.
     void OnGameBegan();
-    // A saved game taken up again with `score` points already counted.
-    void OnGameRestored(std::int32_t score);
+    // A saved game taken up again with `score` points already counted. `game` is the number
+    // the saved game names (0: none); a number the games played have not reached means that
+    // the game began but its count was not stored, so it is counted now.
+    void OnGameRestored(std::int32_t score, std::int32_t game = 0);
     // A piece locked and removed `rows` rows; `score` and `level` are the game's afterwards.
     void OnPieceLocked(std::int32_t rows, std::int32_t score, std::int32_t level);
     // Seconds in which the game ran.
@@ -52,6 +54,8 @@ public:
     void GameEnded(const Game& game);
 
     const Model::StatsData& Data() const;
+    // The number of the game being played: the games-played count when it began.
+    std::int32_t CurrentGame() const { return _currentGame; }
     const Model::StatsTotals& Totals() const { return _totals; }
     const Model::BestScores& Best() const { return _bestScores; }
     // The game that ended last scored more than any other game before it.

@@ -2,6 +2,7 @@
 #include "Script/StatsTotals.h"
 
 #include "Script/Shared/JsonRecord.h"
+#include "Script/Shared/StoredTextRepair.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -31,11 +32,18 @@ constexpr std::array<Member, 9> Members = {{
 StatsTotals StatsTotals::Load() {
     const std::string text = Engine::Storage::Preferences::GetString(Key, "");
     StatsTotals totals;
+    if (text.empty())
+        return totals;
     std::string error;
-    if (!text.empty() && !FromJson(text, totals, error)) {
+    std::vector<std::string> dropped;
+    if (!FromJson(text, totals, error, &dropped)) {
         Engine::Log::Error("❌ Statistics totals not read, starting from zero: {0}", error);
+        Shared::StoredTextRepair::KeepAside("Statistics totals", Key, text, std::nullopt, {error});
         return {};
     }
+    if (!dropped.empty())
+        Shared::StoredTextRepair::KeepAside("Statistics totals", Key, text, totals.ToJson(),
+                                            dropped);
     return totals;
 }
 
@@ -47,12 +55,13 @@ std::string StatsTotals::ToJson() const {
     return Shared::ToCompactJson<StatsTotals>(*this, Members);
 }
 
-bool StatsTotals::FromJson(const std::string& text, StatsTotals& totals, std::string& error) {
+bool StatsTotals::FromJson(const std::string& text, StatsTotals& totals, std::string& error,
+                           std::vector<std::string>* dropped) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
         return error = "not JSON", false;
     StatsTotals parsed;
-    if (!Shared::ReadJsonMembers<StatsTotals>(json, parsed, Members, error))
+    if (!Shared::ReadJsonMembers<StatsTotals>(json, parsed, Members, error, dropped))
         return false;
     totals = parsed;
     return true;

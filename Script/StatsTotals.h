@@ -1,11 +1,13 @@
 // The running totals of play kept beside the "GameStats" record: lines over every game, the
 // best score and level, multi-row clears by size, pieces and seconds of play. Stored as one
-// compact JSON text under its own preference key; a text that cannot be read loads as zeros
-// (with a log line), so one bad value never stops the game.
+// compact JSON text under its own preference key; a value that is not a 32-bit integer loads
+// as zero and the others are kept, and a text that cannot be read at all loads as zeros, each
+// with a log line and the text kept aside (see Shared::StoredTextRepair).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Stackfall::Model {
 
@@ -31,8 +33,10 @@ struct StatsTotals {
     void Store() const;
 
     std::string ToJson() const;
-    // False, with the reason in `error`, for a text that is not the record.
-    static bool FromJson(const std::string& text, StatsTotals& totals, std::string& error);
+    // False, with the reason in `error`, for a text that is not the record. Given `dropped`, a
+    // value that is not a 32-bit integer reads as zero instead, with its reason there.
+    static bool FromJson(const std::string& text, StatsTotals& totals, std::string& error,
+                         std::vector<std::string>* dropped = nullptr);
 };
 
 } // namespace Stackfall::Model

@@ -24,7 +24,10 @@
 #include <emscripten.h>
 #endif
 #include "engine/services/Services.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveTally.h"
 #include "players/AutoPlayer.h"
 #include "players/BuiltInPlayers.h"
 #include "players/FlowRun.h"
@@ -45,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -56,6 +60,10 @@ namespace {
 
 // Exit status when no window can be opened.
 constexpr int ExitNoDisplay = 2;
+// Exit status when another copy of the game runs on the same data folder.
+constexpr int ExitAlreadyRunning = 2;
+// Exit status when the statistics cannot be read, or a headless run could save nothing.
+constexpr int ExitDataFailure = 1;
 // Exit status for a wrong option or value.
 constexpr int ExitUsage = 2;
 // Headless runs without --frames stop after this many frames.
@@ -209,12 +217,54 @@ bool ShouldStop(const Engine::Scene& scene) {
     return stopSignal != 0 || scene.QuitRequested() || Engine::Device::QuitRequested();
 }
 
-// --stats: the stored statistics, without a window.
-int PrintStatistics() {
+// --stats: the stored statistics, without a window. It only reads, so it needs no lock and
+// may run beside the game.
+int PrintStatistics(const Options& options) {
+    Engine::ServicesStart start;
+    if (!options.dataDir.empty())
+        start.dataFolder = options.dataDir;
+    Engine::Services::Start(start);
+    namespace Storage = Engine::Storage;
+    const auto folder = Storage::ConfigFolder();
+    const std::string why =
+        Storage::Preferences::UseFolder(folder, Storage::Preferences::Access::ReadOnly);
+    if (!why.empty()) {
+        std::fprintf(stderr, "stackfall: the statistics cannot be read from %s: %s\n",
+                     (folder / Storage::Preferences::FileName).c_str(), why.c_str());
+        return ExitDataFailure;
+    }
     Stackfall::StatsRecorder stats;
     stats.Load();
     std::fputs(stats.Report().c_str(), stdout);
     return 0;
+}
+
+// The lock of the data folder, or none after saying that another copy of the game holds it. A
+// lock that cannot be taken for another reason (a read-only folder) does not stop the game: it
+// plays on, saving what it can.
+std::optional<Engine::Storage::FolderLock> LockDataFolder(const Options& options) {
+    namespace Storage = Engine::Storage;
+    Storage::UseDataDirectory(options.dataDir.empty()
+                                  ? std::nullopt
+                                  : std::optional<std::filesystem::path>(options.dataDir));
+    const auto folder = Storage::DataFolder();
+    auto lock = Storage::FolderLock::Acquire(folder);
+    if (lock.GetState() != Storage::FolderLock::State::Busy)
+        return lock;
+    std::fprintf(stderr, "stackfall: the game is already running on %s\n", folder.c_str());
+    return std::nullopt;
+}
+
+// A headless run none of whose saves were written failed, whatever it played: the last line
+// on standard error says why.
+int SaveStatus(const Options& options) {
+    namespace Storage = Engine::Storage;
+    if (!options.headless || Storage::SaveTally::FailedCount() == 0 ||
+        Storage::SaveTally::WrittenCount() > 0)
+        return 0;
+    std::fprintf(stderr, "stackfall: nothing could be saved in this run: %s\n",
+                 Storage::SaveTally::LastFailure().c_str());
+    return ExitDataFailure;
 }
 
 // One run of the program: what its frames need, made before the first and kept until the
@@ -240,6 +290,8 @@ private:
     bool PrintsSummary() const;
 
     Options _options;
+    // Held for as long as the run lives.
+    std::optional<Engine::Storage::FolderLock> _lock;
     std::shared_ptr<const Stackfall::Model::Localization> _texts;
     std::optional<Engine::Ads::ScopedAdService> _ads;
     std::unique_ptr<Engine::Backend> _backend;
@@ -255,9 +307,16 @@ private:
 };
 
 std::optional<int> ProgramRun::Open() {
-    StartServices(_options);
     if (_options.stats)
-        return PrintStatistics();
+        return PrintStatistics(_options);
+    _lock = LockDataFolder(_options);
+    if (!_lock)
+        return ExitAlreadyRunning;
+    StartServices(_options);
+    if (_lock->GetState() == Engine::Storage::FolderLock::State::Unknown)
+        Engine::Log::Warning("⚠ The data folder {0} cannot be locked ({1}); its leftover "
+                             "temporary files are left alone",
+                             Engine::Storage::DataFolder().string(), _lock->Error());
 
     _texts = Texts(_options);
     // House advertisements for the game itself, shown on a card of their own.
@@ -367,6 +426,8 @@ int ProgramRun::Close() {
     if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(_backend.get()))
         Stackfall::WindowMemory::Save(window->Placement());
     Engine::Storage::Preferences::Flush();
+    if (const int saving = SaveStatus(_options); saving != 0)
+        return saving;
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Stackfall::Shared {
 
@@ -33,10 +34,12 @@ std::string ToCompactJson(const Record& record, std::span<const JsonMember<Recor
 
 // Fills `record` from the object `json`; unknown members are ignored. False, with the reason in
 // `error` and `record` partly filled, when `json` is not an object or a member is not a 32-bit
-// integer.
+// integer. Given `dropped`, a member that is not a 32-bit integer keeps its value instead and
+// its reason goes there.
 template <typename Record>
 bool ReadJsonMembers(const nlohmann::json& json, Record& record,
-                     std::span<const JsonMember<Record>> members, std::string& error) {
+                     std::span<const JsonMember<Record>> members, std::string& error,
+                     std::vector<std::string>* dropped = nullptr) {
     if (!json.is_object())
         return error = "not a JSON object", false;
     for (const auto& member : members) {
@@ -44,9 +47,14 @@ bool ReadJsonMembers(const nlohmann::json& json, Record& record,
         if (it == json.end())
             continue;
         const auto value = Engine::Storage::JsonInt32(*it);
-        if (!value)
-            return error = fmt::format("\"{0}\" is not a 32-bit integer", member.name), false;
-        record.*member.field = *value;
+        if (value) {
+            record.*member.field = *value;
+            continue;
+        }
+        std::string reason = fmt::format("\"{0}\" is not a 32-bit integer", member.name);
+        if (!dropped)
+            return error = std::move(reason), false;
+        dropped->push_back(std::move(reason));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/FontService.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveTally.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void Services::Start(const ServicesStart& start) {
     if (start.seed)
         Random::Seed(*start.seed);
     Storage::UseDataDirectory(start.dataFolder);
+    Storage::SaveTally::Reset();
     if (start.preferencesOnDisk)
         Storage::Preferences::UseFolder(Storage::ConfigFolder());
     else

@@ -3,11 +3,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonInt32.h"
+#include "engine/storage/SaveTally.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StrictJson.h"
 #include "engine/storage/TextFile.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace Engine::Storage {
 namespace {
@@ -20,6 +23,8 @@ struct Store {
     Values values;
     bool dirty = false;
     bool unwritable = false; // neither the file nor its fallback could be read
+    // The keys this run has asked for: the program's own, kept first when the file is full.
+    std::set<std::string, std::less<>> asked;
 };
 
 Store& Current() {
@@ -27,13 +32,21 @@ Store& Current() {
     return store;
 }
 
+void NoteAsked(std::string_view key) {
+    auto& asked = Current().asked;
+    if (!asked.contains(key))
+        asked.emplace(key);
+}
+
 template <typename T> const T* Find(std::string_view key) {
+    NoteAsked(key);
     const auto& values = Current().values;
     const auto it = values.find(key);
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
 void Put(std::string_view key, Value value) {
+    NoteAsked(key);
     auto& store = Current();
     const auto it = store.values.find(key);
     if (it == store.values.end())
@@ -77,8 +90,46 @@ std::string Preferences::Serialize(const Values& values) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void Preferences::UseFolder(const std::filesystem::path& folder) {
-    StoreFile::RemoveStaleTemporaries(folder, FileName);
+namespace {
+
+// Moves the keys nobody asked for out of the store into a numbered copy; false when there are
+// none or the copy could not be written (then nothing is moved).
+bool MoveOutUnaskedKeys(Store& store) {
+    Values unasked;
+    for (const auto& [key, value] : store.values)
+        if (!store.asked.contains(key))
+            unasked.emplace(key, value);
+    if (unasked.empty())
+        return false;
+    const auto copy = Preferences::SetAside(unasked);
+    if (!copy)
+        return false;
+    for (const auto& entry : unasked)
+        store.values.erase(entry.first);
+    Log::Warning("⚠ The preferences outgrew {0} bytes: {1} keys that this version does not use "
+                 "are taken out of them and kept in {2}",
+                 Preferences::MaxFileBytes, unasked.size(), copy->string());
+    return true;
+}
+
+// The file's text, when it fits; the keys of other versions go first when it would not.
+std::optional<std::string> FittingText(Store& store) {
+    std::string text = Preferences::Serialize(store.values);
+    if (text.size() > Preferences::MaxFileBytes && MoveOutUnaskedKeys(store))
+        text = Preferences::Serialize(store.values);
+    if (text.size() <= Preferences::MaxFileBytes)
+        return text;
+    Log::Error("❌ Preferences not saved: {0} bytes is more than the {1} a store may hold",
+               text.size(), Preferences::MaxFileBytes);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Preferences::UseFolder(const std::filesystem::path& folder, Access access) {
+    const bool readOnly = access == Access::ReadOnly;
+    if (!readOnly)
+        StoreFile::RemoveStaleTemporaries(folder, FileName);
     auto& store = Current();
     store = Store{};
     Values values;
@@ -90,13 +141,17 @@ void Preferences::UseFolder(const std::filesystem::path& folder) {
         values = std::move(*parsed);
         return std::nullopt;
     };
-    auto outcome = StoreFile::Read(folder / FileName, MaxFileBytes, check, "preference file");
+    auto outcome =
+        StoreFile::Read(folder / FileName, MaxFileBytes, check, "preference file",
+                        readOnly ? StoreFile::Access::ReadOnly : StoreFile::Access::ReadWrite);
     if (outcome.text)
         store.values = std::move(values);
-    if (outcome.writePath.empty())
+    // Read only, the store is one of memory: its flushes write nothing.
+    if (!readOnly && outcome.writePath.empty())
         store.unwritable = true;
-    else
+    else if (!readOnly)
         store.file = std::move(outcome.writePath);
+    return outcome.text ? std::string() : outcome.error;
 }
 
 void Preferences::UseMemory() {
@@ -126,10 +181,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 bool Preferences::HasKey(std::string_view key) {
+    NoteAsked(key);
     return Current().values.contains(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    NoteAsked(key);
     auto& store = Current();
     const auto it = store.values.find(key);
     if (it == store.values.end())
@@ -144,22 +201,39 @@ bool Preferences::Flush() {
         return true;
     if (store.unwritable) {
         Log::Error("❌ Preferences not saved: no preference file can be used in this run");
+        SaveTally::Failed("the preferences: no preference file can be used");
         return false;
     }
     if (!store.file) {
         store.dirty = false;
         return true;
     }
-    const std::string text = Serialize(store.values);
-    if (text.size() > MaxFileBytes) {
-        Log::Error("❌ Preferences not saved: {0} bytes is more than the {1} a store may hold",
-                   text.size(), MaxFileBytes);
+    const auto text = FittingText(store);
+    std::string error;
+    if (!text)
+        error = "more than " + std::to_string(MaxFileBytes) + " bytes";
+    else if (WriteAllText(*store.file, *text, &error))
+        error.clear();
+    else
+        Log::Error("❌ Could not write {0} ({1})", store.file->string(), error);
+    if (!error.empty()) {
+        SaveTally::Failed(store.file->string() + ": " + error);
         return false;
     }
-    if (!WriteAllText(*store.file, text))
-        return false;
+    SaveTally::Written();
     store.dirty = false;
     return true;
+}
+
+std::optional<std::filesystem::path> Preferences::SetAside(const Values& values) {
+    const auto& file = Current().file;
+    if (!file)
+        return std::nullopt;
+    std::string error;
+    auto copy = StoreFile::KeepAside(*file, Serialize(values), error);
+    if (!copy)
+        Log::Error("❌ Preferences not set aside beside {0}: {1}", file->string(), error);
+    return copy;
 }
 
 } // namespace Engine::Storage

@@ -8,6 +8,11 @@
 // and the store starts empty; a file that cannot be read is left as it is and the store uses
 // preferences.json.fallback for this run (see StoreFile). A value of the other kind under a
 // key reads as absent (the default).
+//
+// A store that would outgrow MaxFileBytes keeps the keys this run of the program has asked
+// for (read, written, checked or deleted) first: the other keys, which another version of the
+// program left, are moved out of it into the next numbered preferences.json.N.corrupt before
+// the program's own data is refused.
 #pragma once
 
 #include <cstddef>
@@ -32,10 +37,15 @@ public:
 
     Preferences() = delete;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Installs the store kept in folder/preferences.json and loads it, after removing what an
     // interrupted flush left there. Changes of the previous store that were not flushed are
-    // dropped.
-    static void UseFolder(const std::filesystem::path& folder);
+    // dropped. ReadOnly only reads: nothing in the folder is removed, moved or written, and
+    // the store is never flushed to disk. Returns why the file was not used (unreadable or
+    // refused), or empty when it was or when there is none.
+    static std::string UseFolder(const std::filesystem::path& folder,
+                                 Access access = Access::ReadWrite);
     // Installs an empty store that is never written to disk.
     static void UseMemory();
     // The file the store writes, or nullopt for a memory-only store (or when neither the file
@@ -54,6 +64,11 @@ public:
     // the file could not be replaced, or when the store has grown past MaxFileBytes, which
     // the next start would reject; the changes stay in memory either way.
     static bool Flush();
+
+    // Writes `values`, which their readers took out of the store as unusable, to the next
+    // numbered preferences.json.N.corrupt beside the file. The copy, or nullopt (logged) when
+    // it could not be written or the store has no file it may write.
+    static std::optional<std::filesystem::path> SetAside(const Values& values);
 
     // The values in a preference file's text, or nullopt with the reason in `error`.
     static std::optional<Values> Parse(std::string_view text, std::string& error);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileOperations.h"
+#include "engine/storage/FolderLock.h"
 
 #include <unistd.h>
 
@@ -179,6 +180,9 @@ bool Exists(const std::filesystem::path& relativeOrAbsolute) {
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName) {
+    // They may be the saves in progress of another program on the folder.
+    if (!FolderLock::MayRemoveTemporaries())
+        return 0;
     const std::string name = TemporaryName(fileName);
     const std::string prefix = name.substr(0, name.size() - (TemporarySuffix.size() - 1));
     int removed = 0;

@@ -36,7 +36,8 @@ bool Delete(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 
 // Removes what an interrupted WriteAllText of `fileName` left in `folder` (its hidden
-// temporary files, ".NAME.XXXXXX"), and nothing else. Returns how many were removed.
+// temporary files, ".NAME.XXXXXX"), and nothing else; nothing at all while another program
+// may own the folder (see FolderLock). Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName);
 
 } // namespace Engine::Storage

@@ -93,27 +93,18 @@ TEST(BestScores, StoredTableReadsBackAndBadDataReadsAsEmpty) {
     storage.Restart();
     EXPECT_EQ(BestScores::Load().Entries(), table.Entries());
 
-    const std::string elevenEntries = [] {
-        std::string text = "[";
-        for (int i = 0; i < 11; ++i)
-            text += std::string(i ? "," : "") + R"({"score":5})";
-        return text + "]";
-    }();
-    const std::string bad[] = {
-        "[",
-        "{}",
-        "7",
-        elevenEntries,
-        R"([{"score":"high"}])",
-        R"([{"score":-5}])",
-        R"([{"score":10,"date":1e11}])",
-        R"([12])",
-    };
+    // Not a table at all; rows that are bad cost only themselves (tests/Script/StatsRecorderTest).
+    const std::string bad[] = {"[", "{}", "7"};
     for (const std::string& text : bad) {
         Engine::Storage::Preferences::SetString(BestScores::Key, text);
         Engine::Log::ClearCaptured();
         EXPECT_TRUE(BestScores::Load().Entries().empty()) << text;
         EXPECT_TRUE(Engine::Log::Contains(Engine::LogLevel::Error, "Best scores not read")) << text;
+    }
+    for (const char* text : {R"([{"score":"high"}])", R"([{"score":-5}])",
+                             R"([{"score":10,"date":1e11}])", R"([12])"}) {
+        Engine::Storage::Preferences::SetString(BestScores::Key, text);
+        EXPECT_TRUE(BestScores::Load().Entries().empty()) << text;
     }
     // Hand-edited out of order: read best first.
     Engine::Storage::Preferences::SetString(BestScores::Key,

@@ -55,24 +55,28 @@ TEST_F(StatsManagerTest, CountersSaturate) {
 }
 
 TEST_F(StatsManagerTest, AnUnparseableRecordIsReportedAndKeepsData) {
-    const char* cases[] = {
-        "{",
-        "[]",
-        "42",
-        R"({"totalScore":"many"})",
-        R"({"totalScore":1.5})",
-        R"({"totalScore":2147483648})",
-        R"({"linesToday":-2147483649})",
-        R"({"totalGamesPlayed":null})",
-    };
     const StatsData before{1, 2, 3, 4};
-    for (const char* text : cases) {
+    for (const char* text : {"{", "[]", "42"}) {
         StatsManager::Data = before;
         Preferences::SetString(StatsManager::STATS_KEY, text);
         std::string error;
         EXPECT_FALSE(StatsManager::Load(&error)) << text;
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_EQ(StatsManager::Data, before) << text;
+    }
+    // A counter that is not a 32-bit integer costs only itself.
+    const char* badCounters[] = {
+        R"({"totalBlocksPlaced":5,"totalScore":"many"})",
+        R"({"totalBlocksPlaced":5,"totalScore":1.5})",
+        R"({"totalBlocksPlaced":5,"totalScore":2147483648})",
+        R"({"totalBlocksPlaced":5,"totalScore":-2147483649})",
+        R"({"totalBlocksPlaced":5,"totalScore":null})",
+    };
+    for (const char* text : badCounters) {
+        StatsManager::Data = before;
+        Preferences::SetString(StatsManager::STATS_KEY, text);
+        EXPECT_TRUE(StatsManager::Load()) << text;
+        EXPECT_EQ(StatsManager::Data, (StatsData{5, 0, 0, 0})) << text;
     }
     // Missing members load as zero; unknown members are ignored.
     Preferences::SetString(StatsManager::STATS_KEY, R"({"totalScore":7,"other":true})");

@@ -5,6 +5,7 @@
 #include "engine/storage/TextFile.h"
 #include "support/TemporaryStorage.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -132,6 +133,41 @@ TEST(Preferences, AStoreTooLargeForTheNextStartIsNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(storage.Folder() / "preferences.json"));
     Preferences::DeleteKey("big");
     EXPECT_TRUE(Preferences::Flush());
+}
+
+TEST(Preferences, AFullFileGivesUpTheKeysOfOtherVersionsBeforeTheProgramsOwn) {
+    TemporaryStorage storage;
+    // Just under the limit, nearly all of it keys another version of the program wrote.
+    Preferences::Values stored{{"Stackfall.settings.musicEnabled", 1}};
+    for (int i = 0; Preferences::Serialize(stored).size() < Preferences::MaxFileBytes - 2000; ++i)
+        stored.emplace(fmt::format("Later.version.key{0:05}", i), std::string(200, 'v'));
+    const auto file = storage.Folder() / "preferences.json";
+    WriteRaw(file, Preferences::Serialize(stored));
+    storage.Restart();
+    Engine::Log::ClearCaptured();
+
+    // What this run uses: one key it reads, one it adds that takes the file past the limit.
+    EXPECT_EQ(Preferences::GetInt("Stackfall.settings.musicEnabled"), 1);
+    const std::string stats(4000, 's');
+    Preferences::SetString("GameStats", stats);
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_TRUE(Engine::Log::Contains(LogLevel::Warning, "this version does not use"));
+    std::string error;
+    const auto written = Preferences::Parse(ReadRaw(file), error);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written,
+              (Preferences::Values{{"GameStats", stats}, {"Stackfall.settings.musicEnabled", 1}}));
+    const auto aside =
+        Preferences::Parse(ReadRaw(storage.Folder() / "preferences.json.1.corrupt"), error);
+    ASSERT_TRUE(aside);
+    stored.erase("Stackfall.settings.musicEnabled");
+    EXPECT_EQ(*aside, stored) << "the other version's keys, kept aside whole";
+
+    // The program's own data alone over the limit is still refused, the file left as it was.
+    const std::string before = ReadRaw(file);
+    Preferences::SetString("GameStats", std::string(Preferences::MaxFileBytes, 's'));
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(ReadRaw(file), before);
 }
 
 TEST(Preferences, MemoryStoreWritesNothing) {

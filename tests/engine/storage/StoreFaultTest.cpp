@@ -1,11 +1,13 @@
 // Both stores that replace a file (the saved game and the preferences) under a failure at each
 // step of the replacement: the file on disk is exactly the old text or exactly the new one,
-// the failing step is logged, and once the fault is gone the next save succeeds.
+// the failing step is logged, and once the fault is gone the next save succeeds; and a
+// fallback written while the file could not be read is folded back into it at the next start.
 #include "Script/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileOperations.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StoreFile.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FaultyFileOperations.h"
 #include "support/TemporaryStorage.h"
@@ -13,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 using Engine::Log;
@@ -37,6 +41,8 @@ public:
     virtual bool Save(int generation) = 0;
     virtual std::string TextOf(int generation) const = 0;
     virtual std::filesystem::path File() const = 0;
+    // Reads the store as a new run of the program would: the generation it holds, if any.
+    virtual std::optional<int> Load() = 0;
 };
 
 class SavedGame : public Store {
@@ -52,6 +58,10 @@ public:
         return SaveManager::ToJson(StateOf(generation));
     }
     std::filesystem::path File() const override { return _folder / SaveManager::FileName; }
+    std::optional<int> Load() override {
+        const auto state = _store.LoadLastGame();
+        return state ? std::optional<int>(state->levelLines) : std::nullopt;
+    }
 
 private:
     static GameState StateOf(int generation) {
@@ -74,6 +84,12 @@ public:
         return Preferences::Serialize({{"generation", generation}});
     }
     std::filesystem::path File() const override { return _folder / Preferences::FileName; }
+    std::optional<int> Load() override {
+        Preferences::UseFolder(_folder);
+        return Preferences::HasKey("generation")
+                   ? std::optional<int>(Preferences::GetInt("generation"))
+                   : std::nullopt;
+    }
 
 private:
     std::filesystem::path _folder;
@@ -89,13 +105,35 @@ std::size_t FilesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+using Make = std::function<std::unique_ptr<Store>(const std::filesystem::path&)>;
+const std::pair<const char*, Make> Stores[] = {
+    {"saved game", [](const auto& folder) { return std::make_unique<SavedGame>(folder); }},
+    {"preferences", [](const auto& folder) { return std::make_unique<PreferenceFile>(folder); }},
+};
+
+// Opening one file for reading fails with EIO, as in a transient read error.
+class UnreadableFile : public Engine::Storage::FileOperations {
+public:
+    explicit UnreadableFile(std::filesystem::path file)
+        : _file(std::move(file)), _previous(Install(this)) {}
+    ~UnreadableFile() override { Install(_previous); }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    int OpenForReading(const char* path) override {
+        if (_file == path) {
+            errno = EIO;
+            return -1;
+        }
+        return FileOperations::OpenForReading(path);
+    }
+
+private:
+    std::filesystem::path _file;
+    FileOperations* _previous;
+};
+
 TEST(StoreFaults, EveryStepFailingLeavesTheOldOrTheNewFileAndTheNextSaveWorks) {
-    using Make = std::function<std::unique_ptr<Store>(const std::filesystem::path&)>;
-    const std::pair<const char*, Make> stores[] = {
-        {"saved game", [](const auto& folder) { return std::make_unique<SavedGame>(folder); }},
-        {"preferences",
-         [](const auto& folder) { return std::make_unique<PreferenceFile>(folder); }},
-    };
+    const auto& stores = Stores;
     const FileStep steps[] = {FileStep::Open,  FileStep::Write,  FileStep::Fsync,
                               FileStep::Close, FileStep::Rename, FileStep::FolderFsync};
     for (const auto& [name, make] : stores)
@@ -129,6 +167,73 @@ TEST(StoreFaults, EveryStepFailingLeavesTheOldOrTheNewFileAndTheNextSaveWorks) {
                     EXPECT_EQ(OnDisk(store->File()), store->TextOf(4));
                     EXPECT_EQ(FilesIn(storage.Folder()), 1u);
                 }
+}
+
+TEST(StoreFaults, AFallbackIsFoldedBackIntoItsFileAtTheNextStart) {
+    for (const auto& [name, make] : Stores) {
+        SCOPED_TRACE(name);
+        Stackfall::Testing::TemporaryStorage storage;
+        const auto file = make(storage.Folder())->File();
+        const auto fallback = Engine::Storage::StoreFile::Fallback(file);
+        {
+            const auto store = make(storage.Folder());
+            store->Load();
+            ASSERT_TRUE(store->Save(1));
+        }
+        {
+            // A run in which the file cannot be read saves its progress beside it.
+            UnreadableFile fault(file);
+            const auto store = make(storage.Folder());
+            EXPECT_EQ(store->Load(), std::nullopt);
+            ASSERT_TRUE(store->Save(2));
+            ASSERT_EQ(OnDisk(fallback), store->TextOf(2));
+        }
+        Log::ClearCaptured();
+        const auto store = make(storage.Folder());
+        EXPECT_EQ(store->Load(), 2) << "the progress of the run before";
+        EXPECT_EQ(OnDisk(file), store->TextOf(2));
+        EXPECT_FALSE(std::filesystem::exists(fallback));
+        EXPECT_TRUE(Log::Contains(LogLevel::Info, "folded back"));
+        ASSERT_TRUE(store->Save(3));
+        EXPECT_EQ(OnDisk(file), store->TextOf(3));
+    }
+
+    // Of the two, the newer that the store can use wins; a refused one is kept aside.
+    struct Case {
+        const char* what;
+        std::optional<int> file, fallback; // the generation each holds; none: refused text
+        bool fallbackNewer;
+        int loaded;
+        const char* keptAside; // the numbered copy of the refused one
+    };
+    const Case cases[] = {
+        {"the fallback is older", 1, 2, false, 1, nullptr},
+        {"the newer fallback is refused", 1, std::nullopt, true, 1, ".fallback.1.corrupt"},
+        {"the file is refused", std::nullopt, 2, false, 2, ".1.corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stackfall::Testing::TemporaryStorage storage;
+        PreferenceFile store(storage.Folder());
+        const auto file = store.File();
+        const auto fallback = Engine::Storage::StoreFile::Fallback(file);
+        const auto text = [&](std::optional<int> generation) {
+            return generation ? store.TextOf(*generation) : std::string("{\"generation\":");
+        };
+        std::ofstream(file) << text(c.file);
+        std::ofstream(fallback) << text(c.fallback);
+        const auto now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(c.fallbackNewer ? file : fallback,
+                                         now - std::chrono::minutes(1));
+        EXPECT_EQ(store.Load(), c.loaded);
+        EXPECT_EQ(OnDisk(file), store.TextOf(c.loaded));
+        EXPECT_FALSE(std::filesystem::exists(fallback));
+        if (c.keptAside) {
+            std::filesystem::path copy = file;
+            copy += c.keptAside;
+            EXPECT_EQ(OnDisk(copy), text(std::nullopt));
+        }
+    }
 }
 
 } // namespace
