@@ -299,17 +299,40 @@ void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<v
         return;
     }
     if (RewardedAdPtr ad = GetFirstAvailableRewardedAd()) {
-        ad->Show([self = Engine::Ref<AdsManager>(this), onSuccess](const Engine::Ads::Reward&) {
-            if (!self)
-                return;
-            Log::Info("🏆 Anuncio completado → recompensado");
-            onSuccess();
-        });
+        ShowRewarded(*ad, onSuccess, onFail, true);
         return;
     }
     Log::Info("⏳ Rewarded cargando… reintentando");
     showLoading = true;
     StartWait(RetryShowRewarded(onSuccess, onFail), onFail);
+}
+
+void AdsManager::ShowRewarded(Engine::Ads::RewardedAd& ad, const std::function<void()>& onSuccess,
+                              const std::function<void()>& onFail, bool logReward) {
+    // The player must not wait out a caller's time limit for a reward that can no longer
+    // come: closed before the reward, or never on screen, is a failure at once.
+    Engine::Ref<AdsManager> self(this);
+    auto rewarded = std::make_shared<bool>(false);
+    ad.OnAdFullScreenContentClosed.Add([self, rewarded, onFail] {
+        if (*rewarded || !self)
+            return;
+        Log::Info("ℹ Rewarded cerrado sin recompensa");
+        onFail();
+    });
+    ad.OnAdFullScreenContentFailed.Add([self, onFail](const AdError& error) {
+        if (!self)
+            return;
+        Log::Error("❌ Error al mostrar Rewarded: {0}", error.ToString());
+        onFail();
+    });
+    ad.Show([self, rewarded, onSuccess, logReward](const Engine::Ads::Reward&) {
+        if (!self)
+            return;
+        *rewarded = true;
+        if (logReward)
+            Log::Info("🏆 Anuncio completado → recompensado");
+        onSuccess();
+    });
 }
 
 Engine::Routine AdsManager::WaitForInitialization(std::function<void()> onSuccess,
@@ -335,10 +358,7 @@ Engine::Routine AdsManager::RetryShowRewarded(std::function<void()> onSuccess,
         co_await Engine::Seconds{1};
     showLoading = false;
     if (RewardedAdPtr ad = GetFirstAvailableRewardedAd()) {
-        ad->Show([onSuccess](const Engine::Ads::Reward&) {
-            if (onSuccess)
-                onSuccess();
-        });
+        ShowRewarded(*ad, onSuccess, onFail, false);
         co_return;
     }
     Log::Error("❌ Rewarded no cargó a tiempo");

@@ -6,9 +6,10 @@
 //
 // What callers can rely on:
 //   ShowRewardedAd(onSuccess, onFail) calls at most one of the two, once: onSuccess when the
-//   reward was earned, onFail when nothing was shown (offline: before it returns; the service
-//   not initialised within 5 seconds; no rewarded advertisement ready within 5 seconds). An
-//   advertisement closed before its reward brings neither, so callers keep their own limit.
+//   reward was earned, onFail when it was not (offline: before it returns; the service not
+//   initialised within 5 seconds; no rewarded advertisement ready within 5 seconds; the
+//   advertisement closed before its reward, or failing to present: at once). Callers still
+//   keep their own time limit, for a service that never answers.
 //   ShowInterstitial(onClose) calls onClose once: when the interstitial it showed closes (or
 //   fails to present), or before it returns when none is ready.
 //   No callback runs after the manager has been destroyed.
@@ -109,6 +110,10 @@ private:
     // manager exists.
     void AnswerOnce(std::function<void()>& onSuccess, std::function<void()>& onFail);
     void StartWait(Engine::Routine routine, const std::function<void()>& onFail);
+    // Shows a ready advertisement; the reward answers onSuccess, a close before the reward or a
+    // failure to present answers onFail.
+    void ShowRewarded(Engine::Ads::RewardedAd& ad, const std::function<void()>& onSuccess,
+                      const std::function<void()>& onFail, bool logReward);
 
     static inline AdsManager* _instance = nullptr;
     bool _duplicate = false;

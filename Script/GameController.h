@@ -146,9 +146,13 @@ public:
     void OnPieceFallen();
 
     // Game over and continuing ------------------------------------------------------------
-    // A rewarded advertisement is awaited for this long (seconds of frames) at most: one that
-    // is closed before its reward brings no callback at all.
+    // A rewarded advertisement is awaited for this long (seconds of frames) at most: the ads
+    // manager answers a close before the reward at once, but a service may never answer.
     static constexpr float RewardTimeoutSeconds = 15.0f;
+    // The game-over, level-complete and play-offline dialogs take no choice for this long
+    // after they appear: the presses of a player still playing (Space hammered for a hard
+    // drop) would otherwise choose for them.
+    static constexpr float ChoiceHoldSeconds = 0.3f;
 
     // The game could not place a new piece: a life goes; with lives left play goes on on an
     // emptied board, at the last one the game-over effect and dialog follow.
@@ -216,9 +220,17 @@ private:
     // Unsets alertView when `dialog`, taken from it before a wait, has been destroyed since.
     void ForgetDestroyedDialog(const Engine::Ref<View::AlertView>& dialog);
     void OnPlayOfflineYes();
+    // A rewarded request ended without the reward: offline, the play-offline question; online,
+    // the game-over dialog again without lives (the player chooses anew), else play goes on.
+    // A continue of a restored game shows the game-over dialog without lives offline too.
+    void GoOnWithoutReward(bool gameOverWhenOfflineWithoutLives);
+    // Play on with the lives left, on an empty board, as "yes" to playing offline does.
+    void PlayOnWithoutReward();
     void StartNewGame();
 
     // Menus.
+    // The pause menu, back from the screen that `choice` opened, with the keys' focus on it.
+    void ShowPauseViewFrom(std::string_view choice);
     void OnNextLevelChosen();
     void OnRestartLevelChosen();
     void ResumeGame();

@@ -7,6 +7,7 @@
 #include "Script/LifeManagerUI.h"
 #include "Script/RewardWait.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/InternetExtensions.h"
 #include "Script/View/NewBestLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -85,8 +86,9 @@ void GameController::ShowGameOverDialog() {
         "extra-life", [this] { StartRoutine(ShowRewardedAndGiveLife()); }, {}, true, true);
     alertView->AddButton("play-again", [this] { StartNewGame(); });
     alertView->Show();
+    alertView->HoldChoices(ChoiceHoldSeconds);
     if (newBestLine && _stats.LastEndWasNewBest())
-        newBestLine->ShowWithCurrentMenu();
+        newBestLine->ShowWithCurrentMenu(_game && _game->Score ? _game->Score->Value : 0);
     isUIPanelOpen = true;
 }
 
@@ -130,7 +132,7 @@ Engine::Routine GameController::ShowRewardedAndGiveLife() {
     }
     ForgetDestroyedDialog(dialog);
     if (!FinishRewardWait(wait)) {
-        ShowNoInternetDialog();
+        GoOnWithoutReward(false);
         co_return;
     }
     GrantContinue();
@@ -197,11 +199,26 @@ Engine::Routine GameController::PostAdFlowWait(RewardWait wait) {
         GrantContinue();
         co_return;
     }
-    if (lifeManagerUI && lifeManagerUI->currentLives <= 0) {
-        ShowGameOverDialogSafe();
-        co_return;
+    GoOnWithoutReward(true);
+}
+
+void GameController::GoOnWithoutReward(bool gameOverWhenOfflineWithoutLives) {
+    const bool noLives = lifeManagerUI && lifeManagerUI->currentLives <= 0;
+    const bool online =
+        View::InternetExtensions::HasInternetConnection(Engine::Device::Reachability());
+    // Asking whether to play offline only makes sense without a connection. Online the player
+    // closed the advertisement early (or none came): the same choices again, or play on.
+    if (!online && !(noLives && gameOverWhenOfflineWithoutLives)) {
+        ShowNoInternetDialog();
+        return;
     }
-    ShowNoInternetDialog();
+    if (noLives) {
+        if (_game)
+            _game->Pause();
+        ShowGameOverDialogSafe();
+        return;
+    }
+    PlayOnWithoutReward();
 }
 
 void GameController::ShowNoInternetDialog() {
@@ -220,6 +237,7 @@ void GameController::ShowNoInternetDialog() {
         Engine::Device::Quit();
     });
     alertView->Show();
+    alertView->HoldChoices(ChoiceHoldSeconds);
 }
 
 void GameController::OnPlayOfflineYes() {
@@ -231,6 +249,10 @@ void GameController::OnPlayOfflineYes() {
         ShowGameOverDialogSafe();
         return;
     }
+    PlayOnWithoutReward();
+}
+
+void GameController::PlayOnWithoutReward() {
     // A continue that brought no reward leaves the game over standing with lives left;
     // playing on must end it, or the frame loop would hold the game for good.
     if (lifeManagerUI && lifeManagerUI->gameOverTriggered)

@@ -83,6 +83,7 @@ void GameController::OnLevelUp(std::int32_t newLevel) {
     alertView->ShowStars(StarsForScore(score));
     alertView->AddButton("next-level", [this] { OnNextLevelChosen(); });
     alertView->AddButton("restart-level", [this] { OnRestartLevelChosen(); });
+    alertView->HoldChoices(ChoiceHoldSeconds);
 }
 
 void GameController::OnNextLevelChosen() {
@@ -134,7 +135,8 @@ void GameController::ShowPauseView() {
     });
     alertView->AddButton("new-game", [this] { StartNewGame(); });
     // The game and isUIPanelOpen stay as they are: closing the settings brings this menu back.
-    alertView->AddButton("settings", [this] { ShowSettingsView([this] { ShowPauseView(); }); });
+    alertView->AddButton("settings",
+                         [this] { ShowSettingsView([this] { ShowPauseViewFrom("settings"); }); });
     alertView->AddButton("backgrounds", [this] { OnBackgroundButtonTap(); });
     // Additions after the given four.
     alertView->AddButton("statistics", [this] { ShowStatisticsView(); });
@@ -143,20 +145,26 @@ void GameController::ShowPauseView() {
     isUIPanelOpen = true;
 }
 
+void GameController::ShowPauseViewFrom(std::string_view choice) {
+    ShowPauseView();
+    if (alertView)
+        alertView->SetFocusChoice(choice);
+}
+
 void GameController::ShowStatisticsView() {
     // Like the settings: the game and isUIPanelOpen stay, and closing brings this menu back.
     if (statisticsView)
-        statisticsView->Show([this] { ShowPauseView(); });
+        statisticsView->Show([this] { ShowPauseViewFrom("statistics"); });
     else
-        ShowPauseView();
+        ShowPauseViewFrom("statistics");
 }
 
 void GameController::ShowControlsView() {
     // Like the settings: the game and isUIPanelOpen stay, and closing brings this menu back.
     if (controlsView)
-        controlsView->Show([this] { ShowPauseView(); });
+        controlsView->Show([this] { ShowPauseViewFrom("controls"); });
     else
-        ShowPauseView();
+        ShowPauseViewFrom("controls");
 }
 
 void GameController::ShowSettingsView(std::function<void()> onClose) {
@@ -193,7 +201,7 @@ Engine::Routine GameController::OpenFondosViewDelayed() {
         co_return;
     if (fondosDisponibles.empty() || !fondoRenderer) {
         // Nothing to choose from: back to the pause menu rather than to no menu at all.
-        ShowPauseView();
+        ShowPauseViewFrom("backgrounds");
         co_return;
     }
     ShowFondosView();
@@ -248,7 +256,7 @@ Engine::Routine GameController::ReopenPauseDelayed() {
     if (!dialog)
         co_return;
     Engine::Ui::Canvas::UpdateAll();
-    ShowPauseView();
+    ShowPauseViewFrom("backgrounds");
 }
 
 void GameController::LoadSelectedBackground() {

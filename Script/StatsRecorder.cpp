@@ -134,12 +134,21 @@ void StatsRecorder::KeepBest(std::int32_t score, std::int32_t level) {
 }
 
 void StatsRecorder::Watch(Game& game) {
+    _watched = &game;
     game.PieceFinishedStackfallEvent.Add([this, &game] {
         // Raised before the rows go: remember the lines, count the lock once they are gone.
         CountLockOf(game);
         _lockPending = true;
         _linesAtLock = game.Level ? game.Level->Lines : 0;
     });
+}
+
+Model::BestScores StatsRecorder::BestWithRunningGame() const {
+    Model::BestScores best = _bestScores;
+    if (const Game* game = _watched)
+        best.Record({game->Score ? game->Score->Value : 0, game->Level ? game->Level->Lines : 0,
+                     game->Level ? game->Level->Number() : 1, _today ? _today() : 0, _currentGame});
+    return best;
 }
 
 void StatsRecorder::CountLockOf(const Game& game) {

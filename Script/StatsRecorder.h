@@ -58,6 +58,10 @@ public:
     std::int32_t CurrentGame() const { return _currentGame; }
     const Model::StatsTotals& Totals() const { return _totals; }
     const Model::BestScores& Best() const { return _bestScores; }
+    // The best games as they stand with the watched game in its place as if it ended now: the
+    // table that agrees with the best score of the totals, which the running game raises as
+    // it plays.
+    Model::BestScores BestWithRunningGame() const;
     // The game that ended last scored more than any other game before it.
     bool LastEndWasNewBest() const { return _lastEndWasNewBest; }
     // One "name=value" per line: games, lines, best_score, best_level, pieces, seconds,
@@ -82,6 +86,7 @@ private:
     double _secondsFraction = 0;
     bool _lockPending = false;
     std::int32_t _linesAtLock = 0;
+    const Game* _watched = nullptr;
 };
 
 } // namespace Stackfall

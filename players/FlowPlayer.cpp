@@ -304,7 +304,13 @@ std::optional<std::string> FlowPlayer::ChooseInAlert(const std::vector<std::stri
 }
 
 bool FlowPlayer::CloseRewardedEarly() {
-    return run && run->Chance(0.45);
+    if (!run || !run->Chance(0.45))
+        return false;
+    // Now and then the connection is lost while the advertisement plays: the one way from a
+    // running program to the play-offline question.
+    if (run->switchNetwork && run->networkOffFrames == 0 && run->Chance(0.4))
+        SwitchNetworkOff();
+    return true;
 }
 
 std::vector<Engine::SceneObject*> FlowPlayer::SettingsToggles() const {

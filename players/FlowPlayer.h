@@ -9,7 +9,7 @@
 // In the dialogs it chooses at random among the choices that respond: "extra-life" or
 // "play-again" at game over, "next-level" or "restart-level" at a level's end, "yes" or "no"
 // to playing offline ("no" only when the program starts again after quitting), and it closes
-// some rewarded advertisements before they pay.
+// some rewarded advertisements before they pay, now and then with the network lost meanwhile.
 //
 // It acts like a person, through the same paths as AutoPlayer and AutoDialogPlayer: it is
 // their DialogChooser, it presses the pause key (or, headless, now and then clicks the pause

@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::string Localization::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 112> Fields = {{
+constexpr std::array<std::pair<std::string_view, Field>, 113> Fields = {{
     {TextID::NextPiece, &Localization::nextPiece},
     {TextID::Score, &Localization::score},
     {TextID::Lines, &Localization::lines},
@@ -90,6 +90,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 112> Fields = {{
     {TextID::FocusPause, &Localization::focusPause},
     {TextID::Back, &Localization::back},
     {TextID::DecimalPoint, &Localization::decimalPoint},
+    {TextID::PercentFormat, &Localization::percentFormat},
     {TextID::Controls, &Localization::controls},
     {TextID::Keyboard, &Localization::keyboard},
     {TextID::Gamepad, &Localization::gamepad},

@@ -96,6 +96,7 @@ struct Localization {
     std::string focusPause = "PAUSE WHEN AWAY";
     std::string back = "BACK";
     std::string decimalPoint = ".";
+    std::string percentFormat = "{0}%";
     // The CONTROLS screen: its columns, the actions, the rebinding prompts and the words of
     // keys and buttons.
     std::string controls = "CONTROLS";

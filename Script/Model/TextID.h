@@ -92,6 +92,8 @@ struct TextID {
     static constexpr std::string_view FocusPause = "focus-pause";
     static constexpr std::string_view Back = "back";
     static constexpr std::string_view DecimalPoint = "decimal-point";
+    // How a percentage is written, {0} the number: "100%" in English, "100 %" in Spanish.
+    static constexpr std::string_view PercentFormat = "percent-format";
     // The CONTROLS screen: its columns, the actions, the rebinding prompts and the words of
     // keys and buttons.
     static constexpr std::string_view Controls = "controls";

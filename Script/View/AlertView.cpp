@@ -109,12 +109,18 @@ void AlertView::AddButton(std::string_view textID, Action onClickAction, Action 
     if (pointerDownAction && pointerHandler)
         pointerHandler->onPointerDown.Add(std::move(pointerDownAction));
     if (control) {
-        control->onClick.Add([action = std::move(onClickAction)] {
-            if (action)
+        // The menu this button belongs to: an action that builds the next menu (and holds its
+        // choices) must not keep this one from closing.
+        const unsigned menu = _menuVersion;
+        control->onClick.Add([this, menu, action = std::move(onClickAction)] {
+            if (action && !ChoicesHeld(menu))
                 action();
         });
         if (closeOnClick)
-            control->onClick.Add([this] { Hide(); });
+            control->onClick.Add([this, menu] {
+                if (!ChoicesHeld(menu))
+                    Hide();
+            });
     }
     if (Ui::Label* text = button.Text())
         text->text = Translate(textID);
@@ -202,6 +208,7 @@ void AlertView::FitHeightToContent() {
 
 void AlertView::ClearButtons() {
     ++_menuVersion;
+    _focusChoice.clear();
     if (!_buttonPool)
         return;
     std::vector<ShownButton> buttons;
@@ -209,6 +216,19 @@ void AlertView::ClearButtons() {
     for (const ShownButton& shown : buttons)
         if (AlertButtonView* view = shown.view.Get())
             _buttonPool->Release({view, view});
+}
+
+void AlertView::HoldChoices(float seconds) {
+    _heldMenu = _menuVersion;
+    _heldUntil = Engine::Time::Now() + seconds;
+}
+
+bool AlertView::ChoicesHeld() const {
+    return ChoicesHeld(_menuVersion);
+}
+
+bool AlertView::ChoicesHeld(unsigned menu) const {
+    return _heldMenu && *_heldMenu == menu && Engine::Time::Now() < _heldUntil;
 }
 
 void AlertView::Show() {

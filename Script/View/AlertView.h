@@ -98,6 +98,17 @@ public:
     // Counts ClearButtons calls: a new value means the menu was rebuilt.
     unsigned MenuVersion() const { return _menuVersion; }
 
+    // For `seconds` from now the menu in the dialog takes no choice: clicks, taps and keys on
+    // its buttons do nothing (presses meant for the play that the menu replaced). The next
+    // menu is not held.
+    void HoldChoices(float seconds);
+    bool ChoicesHeld() const;
+
+    // The choice that keys should start on in the menu now in the dialog (back in a menu from
+    // a screen it opened: that choice), instead of the first. Cleared with the buttons.
+    void SetFocusChoice(std::string_view textID) { _focusChoice = textID; }
+    const std::string& FocusChoice() const { return _focusChoice; }
+
 private:
     // A pooled button, remembered by address for the pool's identity checks and by Ref so that
     // a button destroyed behind the dialog's back is never used again.
@@ -111,6 +122,7 @@ private:
         std::string textID;
     };
 
+    bool ChoicesHeld(unsigned menu) const;
     std::string Translate(std::string_view text) const;
     void CreateMessageTextIfNeeded();
     void SetButtonsActive(bool active);
@@ -134,6 +146,9 @@ private:
     std::vector<ShownButton> _buttons;
     std::vector<Engine::RoutineHandle> _starRoutines;
     unsigned _menuVersion = 0;
+    std::optional<unsigned> _heldMenu;
+    std::string _focusChoice;
+    double _heldUntil = 0;
 };
 
 } // namespace Stackfall::View

@@ -1,9 +1,12 @@
 // DialogNavigator: which dialog is open, its controls, the focus and the focus ring.
 #include "Script/View/DialogNavigator.h"
 
+#include "Script/Input/InputBindings.h"
 #include "Script/LevelCompletePanel.h"
+#include "Script/Model/Settings.h"
 #include "Script/View/AlertButtonView.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/FocusRing.h"
 #include "Script/View/INavigableDialog.h"
 #include "Script/View/SettingsView.h"
 #include "engine/input/Input.h"
@@ -140,6 +143,26 @@ SceneObject* DialogNavigator::ClosingChoice(Open dialog) const {
 
 // ---- keys ----
 
+void DialogNavigator::Awake() {
+    ReadPauseBindings();
+    _settingsConnection = Engine::ScopedConnection(
+        Model::Settings::changedEvent,
+        Model::Settings::changedEvent.Add([this] { ReadPauseBindings(); }));
+}
+
+void DialogNavigator::ReadPauseBindings() {
+    using InputSystem::InputBindings;
+    _pauseKey =
+        InputBindings::KeyFor(InputBindings::Device::Keyboard, InputBindings::Action::Pause);
+    _pauseButton =
+        InputBindings::KeyFor(InputBindings::Device::Gamepad, InputBindings::Action::Pause);
+}
+
+bool DialogNavigator::PauseKeyDown() const {
+    return Engine::Input::KeyDown(_pauseKey, Engine::KeyDevice::Keyboard) ||
+           Engine::Input::KeyDown(_pauseButton);
+}
+
 void DialogNavigator::Update() {
     const Open dialog = OpenDialog();
     CollectControls(dialog);
@@ -157,9 +180,16 @@ void DialogNavigator::Update() {
         if (const auto pointer = Engine::Input::PointerPosition())
             FocusUnder(*pointer, controls);
 
-    const FocusCommand command = Ui::FocusNavigator::ReadCommand(true);
+    const bool pauseKeyDown = PauseKeyDown(); // before the menu keys are consumed
+    FocusCommand command = Ui::FocusNavigator::ReadCommand(true);
+    // A pause key bound to a menu key (Return, an arrow, the pad's A) keeps its menu meaning.
+    if (command == FocusCommand::None && pauseKeyDown)
+        command = FocusCommand::Back;
     // The player's bindings may use any key; none reaches the game behind a dialog.
     Ui::FocusNavigator::ConsumeEveryKey();
+    const bool held = dialog == Open::Alert && alertView->ChoicesHeld();
+    if (held && (command == FocusCommand::Confirm || command == FocusCommand::Back))
+        command = FocusCommand::None;
     switch (command) {
     case FocusCommand::None:
         break;
@@ -184,8 +214,11 @@ void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& cont
     });
     if (dialog == Open::Other && _open != Open::Other)
         _covered = {_open, _version, _focused};
-    if (dialog != _open || version != _version || focusGone)
+    if (dialog != _open || version != _version || focusGone) {
         _focused = controls.empty() ? nullptr : controls.front().object;
+        if (SceneObject* start = dialog == Open::Alert ? AlertFocusChoice(controls) : nullptr)
+            _focused = start;
+    }
     // Back from a dialog opened over another whose controls stayed as they were (the settings
     // under their second page): the focus is where it was, on the control that opened it.
     const bool uncovered =
@@ -196,6 +229,18 @@ void DialogNavigator::FollowDialog(Open dialog, const std::vector<Control>& cont
         _focused = _covered.focused;
     _open = dialog;
     _version = version;
+}
+
+SceneObject* DialogNavigator::AlertFocusChoice(const std::vector<Control>& controls) const {
+    const std::string& wanted = alertView->FocusChoice();
+    if (wanted.empty())
+        return nullptr;
+    for (const Control& control : controls)
+        for (AlertButtonView* button : _alertButtons)
+            if (button->Button() && &button->Button()->Object() == control.object &&
+                alertView->ButtonTextID(*button) == wanted)
+                return control.object;
+    return nullptr;
 }
 
 void DialogNavigator::FocusUnder(Vector2 screenPoint, const std::vector<Control>& controls) {
@@ -241,31 +286,7 @@ void DialogNavigator::LateUpdate() {
 SceneObject& DialogNavigator::Ring() {
     if (SceneObject* ring = _ring.Get())
         return *ring;
-    SceneObject& ring = Object().CreateChild("FocusRing");
-    auto& rect = ring.AddComponent<Ui::Rect>();
-    rect.Stretch();
-    rect.SetOffsetMin({-FocusRingMargin, -FocusRingMargin});
-    rect.SetOffsetMax({FocusRingMargin, FocusRingMargin});
-    // Four bars along the edges: left, right, bottom, top.
-    const struct {
-        const char* name;
-        Vector2 anchorMin, anchorMax, sizeDelta;
-    } bars[] = {{"Left", {0, 0}, {0, 1}, {FocusRingThickness, 0}},
-                {"Right", {1, 0}, {1, 1}, {FocusRingThickness, 0}},
-                {"Bottom", {0, 0}, {1, 0}, {0, FocusRingThickness}},
-                {"Top", {0, 1}, {1, 1}, {0, FocusRingThickness}}};
-    for (const auto& bar : bars) {
-        auto& barRect = ring.CreateChild(bar.name).AddComponent<Ui::Rect>();
-        barRect.SetAnchors(bar.anchorMin, bar.anchorMax);
-        barRect.pivot = {bar.anchorMin.x == bar.anchorMax.x ? bar.anchorMin.x : 0.5f,
-                         bar.anchorMin.y == bar.anchorMax.y ? bar.anchorMin.y : 0.5f};
-        barRect.anchoredPosition = {};
-        barRect.sizeDelta = bar.sizeDelta;
-        auto& image = barRect.Object().AddComponent<Ui::Image>();
-        image.sprite = Engine::BuiltinSprites::White();
-        image.color = focusColor;
-        image.raycastTarget = false;
-    }
+    SceneObject& ring = FocusRing::Build(Object(), focusColor);
     _ring = &ring;
     return ring;
 }

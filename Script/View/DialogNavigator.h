@@ -3,9 +3,12 @@
 // does the mouse moving over a control; Return, Space and the pad's A press the focused
 // control, Escape, Start and the pad's B take the dialog's closing choice: the alert dialog's
 // "resume" or "close" button (the pause menu, the background chooser), the settings dialog's
-// close button. The game-over, level-complete and play-offline menus have no closing choice:
-// only a choice closes them. A newly opened dialog focuses its first control; back from one of
-// the further dialogs to a dialog that stayed as it was, the focus is where it was.
+// close button. The bound pause key and pad button do too, so that the key that opened the
+// pause menu also closes it. The game-over, level-complete and play-offline menus have no closing
+// choice: only a choice closes them. A newly opened dialog focuses its first control, or the alert
+// dialog's focus choice (AlertView::SetFocusChoice); back from one of the further dialogs to a
+// dialog that stayed as it was, the focus is where it was. While the
+// alert dialog holds its choices (AlertView::HoldChoices) the keys that choose do nothing.
 //
 // Keys that go down while a dialog is open are consumed, so the falling piece never sees
 // them. That only works when this component updates before the game controller reads its
@@ -13,8 +16,11 @@
 // order) and wires the dialogs into it afterwards.
 #pragma once
 
+#include "Script/View/FocusRing.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/render/Color.h"
 #include "engine/ui/FocusNavigator.h"
 
@@ -36,9 +42,6 @@ class SettingsView;
 
 class DialogNavigator : public Engine::Component {
 public:
-    static constexpr float FocusRingThickness = 8;
-    static constexpr float FocusRingMargin = 10;
-
     // Scene configuration; a missing dialog is simply never open. When several are open the
     // settings dialog comes first, then the alert dialog, then the level-complete panel.
     AlertView* alertView = nullptr;
@@ -48,8 +51,10 @@ public:
     std::vector<INavigableDialog*> dialogs;
     // The alert buttons that Escape takes, by text identifier.
     std::vector<std::string> closingChoices = {"resume", "close"};
-    Engine::Color focusColor = Engine::Color::Hex(0xFFD23F);
+    Engine::Color focusColor = FocusRing::DefaultColor;
 
+    // Reads the pause bindings now and again whenever the settings change.
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -74,6 +79,8 @@ private:
     void CollectControls(Open dialog);
     Engine::SceneObject* ClosingChoice(Open dialog) const;
     void FollowDialog(Open dialog, const std::vector<Control>& controls);
+    // The alert dialog's control that its menu asks the focus to start on, if any.
+    Engine::SceneObject* AlertFocusChoice(const std::vector<Control>& controls) const;
     void MoveFocus(const std::vector<Control>& controls, Engine::Ui::FocusCommand command);
     void FocusUnder(Engine::Vector2 screenPoint, const std::vector<Control>& controls);
     // Presses and releases the control as a tap would, so its own rules apply (interactable,
@@ -81,6 +88,8 @@ private:
     static void Press(Engine::SceneObject& control);
     void PlaceRing();
     Engine::SceneObject& Ring();
+    void ReadPauseBindings();
+    bool PauseKeyDown() const;
 
     Open _open = Open::None;
     unsigned _version = 0;
@@ -97,6 +106,9 @@ private:
     std::vector<Engine::SceneObject*> _candidates;
     std::vector<AlertButtonView*> _alertButtons;
     std::vector<Engine::Ui::Selectable*> _otherControls;
+    Engine::Key _pauseKey = Engine::Key::P;
+    Engine::Key _pauseButton = Engine::Key::GamepadStart;
+    Engine::ScopedConnection _settingsConnection;
 };
 
 } // namespace Stackfall::View

@@ -105,14 +105,13 @@ void OptionsView::Refresh() {
 }
 
 std::string OptionsView::ValueText(StepperIndex index, std::int32_t value) const {
+    const Model::Localization* texts =
+        localizationProvider ? localizationProvider->currentLocalization.get() : nullptr;
     if (!SettingOf(index).seconds)
-        return PercentText(value);
-    const std::string point =
-        localizationProvider && localizationProvider->currentLocalization
-            ? localizationProvider->currentLocalization->GetLocalizedTextForID(
-                  Model::TextID::DecimalPoint)
-            : ".";
-    return SecondsText(value, point);
+        return PercentText(value, texts ? texts->GetLocalizedTextForID(Model::TextID::PercentFormat)
+                                        : "{0}%");
+    return SecondsText(value,
+                       texts ? texts->GetLocalizedTextForID(Model::TextID::DecimalPoint) : ".");
 }
 
 std::string OptionsView::SecondsText(std::int32_t milliseconds, std::string_view decimalPoint) {
@@ -124,8 +123,11 @@ std::string OptionsView::SecondsText(std::int32_t milliseconds, std::string_view
     return text + " s";
 }
 
-std::string OptionsView::PercentText(std::int32_t percent) {
-    return std::to_string(percent) + " %";
+std::string OptionsView::PercentText(std::int32_t percent, std::string_view format) {
+    std::string text(format);
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(percent));
+    return text;
 }
 
 void OptionsView::OnShow() {

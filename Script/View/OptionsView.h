@@ -57,9 +57,10 @@ public:
 
     void Awake() override;
 
-    // "0.18 s" with the language's decimal point; "70 %".
+    // "0.18 s" with the language's decimal point.
     static std::string SecondsText(std::int32_t milliseconds, std::string_view decimalPoint);
-    static std::string PercentText(std::int32_t percent);
+    // `format` with {0} for the number, as the localization writes it ("{0}%").
+    static std::string PercentText(std::int32_t percent, std::string_view format);
 
     bool IsOpen() const override;
     void AddNavigableControls(std::vector<Engine::Ui::Selectable*>& controls) const override;

@@ -64,8 +64,9 @@ void StatisticsView::FillTotals() const {
 }
 
 std::size_t StatisticsView::FillTable() const {
-    static const std::vector<Model::BestScoreEntry> none;
-    const auto& entries = stats ? stats->Best().Entries() : none;
+    // The running game counts, as it does in the best score above.
+    const Model::BestScores best = stats ? stats->BestWithRunningGame() : Model::BestScores{};
+    const auto& entries = best.Entries();
     std::string pattern = "YYYY-MM-DD";
     if (localizationProvider && localizationProvider->currentLocalization)
         pattern = localizationProvider->currentLocalization->GetLocalizedTextForID(

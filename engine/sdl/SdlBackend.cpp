@@ -232,6 +232,10 @@ void SdlBackend::ToggleFullscreen() {
         break;
     case FullscreenSwitch::Step::SdlLeave:
         SDL_SetWindowFullscreen(_window, 0);
+        // The window manager gives back the size from before full screen, not the maximised
+        // state: a maximised window would come back as a plain one of the display's size.
+        if (_windowed.maximized)
+            SDL_MaximizeWindow(_window);
         break;
     case FullscreenSwitch::Step::OwnEnter:
         EnterOwnFullscreen();

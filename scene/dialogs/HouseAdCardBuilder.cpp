@@ -2,8 +2,13 @@
 #include "scene/dialogs/HouseAdCardBuilder.h"
 
 #include "Script/Model/TextID.h"
+#include "Script/View/FocusRing.h"
 #include "engine/ads/HouseAdCard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "scene/dialogs/DialogArt.h"
+#include "scene/dialogs/DialogPanel.h"
 
 #include <string>
 
@@ -20,8 +25,8 @@ constexpr Color PanelColor = Color::Hex(0x1C2340);
 constexpr Color TagColor = Color::Hex(0x8C96B8);
 constexpr Color BodyColor = Color::Hex(0xD5DAEA);
 constexpr Color CountdownColor = Color::Hex(0xFFD54A);
-constexpr Color CloseColor = Color::Hex(0xF4F4F4);
-constexpr Color CloseTextColor = Color::Hex(0x141828);
+// Smaller than the menus' buttons: the card's close button is smaller too.
+constexpr int CloseFontSize = 46;
 
 // The lines of text across the panel: `top` reference pixels below the panel's top edge, as
 // wide as the panel less `inset`.
@@ -63,16 +68,18 @@ Engine::Ads::HouseAdCardFace BuildFace(Engine::SceneObject& card, const std::str
     face.countdown = &TextRow(panel, CountdownRow);
     face.hint = &TextRow(panel, HintRow);
 
-    auto button = Ui::WidgetBuilder(card, std::string(Engine::Ads::HouseAdCard::CloseButtonName))
-                      .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112});
-    button.AddImage().color = CloseColor;
-    auto& label = Ui::WidgetBuilder(button.Object(), "Label").Fill().AddLabel(46);
+    // A dialog button as the menus draw it (the card has no theme of its own: the default
+    // theme's colours), with the focus ring of the menus: Return, Space and the pad's A press it.
+    auto& button = Ui::WidgetBuilder(card, std::string(Engine::Ads::HouseAdCard::CloseButtonName))
+                       .Place({1, 1}, {1, 1}, {1, 1}, {-36, -36}, {300, 112})
+                       .Object();
+    button.AddComponent<Ui::Button>();
+    Ui::Label& label = DialogPanel::AddButtonLook(button, DialogArt{}, {}, CloseFontSize);
     label.text = close;
-    label.bold = true;
-    label.color = CloseTextColor;
     label.wrap = false;
     label.shrinkToFit = true; // a long word of another language
-    face.closeButton = &button.Object();
+    View::FocusRing::Build(button);
+    face.closeButton = &button;
     return face;
 }
 

@@ -188,7 +188,8 @@ TEST_F(AdsManagerTest, ARewardedRequestShowsTheFirstReadySlotAndReportsOneOutcom
          true,
          {"success"},
          {"started", "closed"}},
-        {"closed early", {Rewarded3}, Rewarded3, false, {}, {"started", "closed"}},
+        // At once: the player must not wait out the caller's time limit.
+        {"closed early", {Rewarded3}, Rewarded3, false, {"fail"}, {"started", "closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +210,7 @@ TEST_F(AdsManagerTest, ARewardedRequestShowsTheFirstReadySlotAndReportsOneOutcom
         if (c.rewarded)
             ads->EarnReward();
         ads->Close();
+        EXPECT_EQ(outcomes, c.outcomes) << "not answered at the close";
         ads->EarnReward(); // a late reward pays nothing more
         driver.StepSeconds(20);
         EXPECT_EQ(outcomes, c.outcomes);
@@ -217,6 +219,17 @@ TEST_F(AdsManagerTest, ARewardedRequestShowsTheFirstReadySlotAndReportsOneOutcom
         EXPECT_EQ(ads->PendingLoadCount(c.shownUnit), loadsBefore + 1) << "refilled, same unit";
         EXPECT_FALSE(Manager().showLoading);
     }
+}
+
+TEST_F(AdsManagerTest, ARewardedAdvertisementThatFailsToPresentFailsAtOnce) {
+    Ready();
+    Request();
+    ASSERT_TRUE(ads->Shown());
+    ads->FailToPresent("the screen went away");
+    EXPECT_EQ(outcomes, Strings{"fail"});
+    ads->Open();
+    ads->EarnReward();
+    EXPECT_EQ(outcomes, Strings{"fail"});
 }
 
 TEST_F(AdsManagerTest, OfflineTheRequestFailsBeforeItReturns) {
@@ -430,7 +443,7 @@ TEST(AdsManagerOnTheLocalService, RewardsOnlineAndFailsOfflineOrWithoutAds) {
     };
     const Case cases[] = {
         {"watched to the end", Engine::Ads::AdsMode::Local, false, -1, {"success"}, nullptr},
-        {"closed early", Engine::Ads::AdsMode::Local, false, 2, {}, nullptr},
+        {"closed early", Engine::Ads::AdsMode::Local, false, 2, {"fail"}, nullptr},
         {"offline",
          Engine::Ads::AdsMode::Local,
          true,

@@ -88,9 +88,11 @@ public:
         const View::AlertButtonView* button = ChoiceButton(id);
         return button && button->Text() ? button->Text()->text : "";
     }
-    // A press and release at the choice's centre on screen; false when the choice is not there
-    // or nothing took the press.
+    // A press and release at the choice's centre on screen, once the menu takes choices; false
+    // when the choice is not there or nothing took the press.
     bool Choose(std::string_view id) {
+        if (AlertShown())
+            Driver().StepUntil([&] { return !Alert().ChoicesHeld(); }, 60);
         View::AlertButtonView* button = ChoiceButton(id);
         if (!button || !button->Rect() || !AlertShown())
             return false;

@@ -152,20 +152,14 @@ TEST(FlowPlayerFlow, ARewardedAdvertisementClosedEarlyPaysNothing) {
                chooser.chosen.end();
     };
     ASSERT_TRUE(flow.driver.StepUntil(closedEarly, 5 * 60));
-    flow.driver.StepSeconds(1);
+    flow.driver.Step(3); // less than the player's reading time: it has not chosen again
     EXPECT_FALSE(flow.Controller().adsManager.Get()->IsShowingAd());
     EXPECT_EQ(flow.Lives().currentLives, 0);
-    // No reward: after the wait the play-offline question, and the steady "yes" brings the
-    // game-over dialog back, since no life is left.
-    chooser.alertChoice.clear();
-    ASSERT_TRUE(flow.driver.StepUntil(
-        [&] {
-            return std::find(chooser.chosen.begin(), chooser.chosen.end(), "yes") !=
-                   chooser.chosen.end();
-        },
-        20 * 60));
-    EXPECT_EQ(flow.Lives().currentLives, 0);
+    // No reward, online: the game-over dialog is back at once, to choose again.
     EXPECT_TRUE(flow.Lives().IsGameOver());
+    EXPECT_TRUE(flow.Controller().alertView->Object().ActiveInHierarchy());
+    EXPECT_EQ(flow.Controller().alertView->ButtonTextID(*flow.Controller().alertView->Buttons()[0]),
+              "extra-life");
 }
 
 } // namespace

@@ -84,36 +84,66 @@ TEST(GameOverFlow, ARewardedExtraLifeContinuesOnAnEmptyBoard) {
     EXPECT_TRUE(play.PieceFalls());
 }
 
-TEST(GameOverFlow, AnAdvertisementClosedEarlyLeadsToThePlayOfflineQuestionAfter15Seconds) {
-    DialogFlow play;
-    play.flow.Started();
-    play.LoseLastLife();
-    ASSERT_TRUE(play.Choose("extra-life"));
-    play.Ads().Open();
-    play.Ads().Close();
+// Online, the player who closed the advertisement early chooses again at once; only a device
+// that is really offline is asked whether to play offline.
+TEST(GameOverFlow, AnAdvertisementClosedBeforeItsRewardGivesTheChoiceBackAtOnce) {
+    struct Case {
+        const char* what;
+        bool offlineAtTheClose;
+        const char* title;
+        std::vector<std::string> choices;
+    };
+    const Case cases[] = {
+        {"online", false, "game-finished", GameOverChoices},
+        {"offline", true, "play-offline", OfflineChoices},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogFlow play;
+        play.flow.Started();
+        play.LoseLastLife();
+        ASSERT_TRUE(play.Choose("extra-life"));
+        play.Ads().Open();
+        play.Driver().StepSeconds(2);
+        if (c.offlineAtTheClose)
+            play.Driver().SetReachability(NetworkReachability::NotReachable);
 
-    play.Driver().StepSeconds(14.5);
-    EXPECT_TRUE(play.Controller().waitingForAd) << "gave up before 15 seconds";
-    EXPECT_FALSE(play.AlertShown());
-    play.Driver().StepSeconds(1);
+        play.Ads().Close();
+        play.Driver().Step();
 
-    EXPECT_FALSE(play.Controller().waitingForAd);
-    EXPECT_TRUE(play.Showing("play-offline", OfflineChoices)) << play.Title();
-    EXPECT_EQ(play.Lives().currentLives, 0);
-
-    // No life is left: "yes" goes back to the game-over dialog.
-    ASSERT_TRUE(play.Choose("yes"));
-    EXPECT_TRUE(play.Showing("game-finished", GameOverChoices));
+        EXPECT_FALSE(play.Controller().waitingForAd);
+        ASSERT_TRUE(play.Showing(c.title, c.choices)) << play.Title();
+        EXPECT_EQ(play.Lives().currentLives, 0);
+        if (c.offlineAtTheClose) {
+            // No life is left: "yes" goes back to the game-over dialog.
+            ASSERT_TRUE(play.Choose("yes"));
+            EXPECT_TRUE(play.Showing("game-finished", GameOverChoices));
+            continue;
+        }
+        // The second chance is a real one.
+        ASSERT_TRUE(play.Choose("extra-life"));
+        EXPECT_EQ(play.Ads().ShowCount(), 2);
+        play.Ads().Open();
+        play.Ads().EarnReward();
+        play.Ads().Close();
+        play.Driver().Step();
+        EXPECT_EQ(play.Lives().currentLives, 1);
+        EXPECT_TRUE(play.PieceFalls());
+    }
 }
 
+// A service that never answers: the wait gives up after 15 seconds, and a late reward pays
+// nothing.
 TEST(GameOverFlow, ARewardAfterTheWaitHasEndedGrantsNothing) {
     DialogFlow play;
     play.flow.Started();
     play.LoseLastLife();
     ASSERT_TRUE(play.Choose("extra-life"));
     play.Ads().Open();
-    play.Driver().StepSeconds(15.5);
-    ASSERT_TRUE(play.Showing("play-offline", OfflineChoices));
+    play.Driver().StepSeconds(14.5);
+    EXPECT_TRUE(play.Controller().waitingForAd) << "gave up before 15 seconds";
+    play.Driver().StepSeconds(1);
+    ASSERT_TRUE(play.Showing("game-finished", GameOverChoices)) << play.Title();
 
     play.Ads().EarnReward();
     play.Ads().Close();
@@ -121,7 +151,7 @@ TEST(GameOverFlow, ARewardAfterTheWaitHasEndedGrantsNothing) {
 
     EXPECT_EQ(play.Lives().currentLives, 0);
     EXPECT_FALSE(play.Controller().adGranted);
-    EXPECT_TRUE(play.Showing("play-offline", OfflineChoices));
+    EXPECT_TRUE(play.Showing("game-finished", GameOverChoices));
 }
 
 TEST(GameOverFlow, OfflineTheExtraLifeIsShownButDoesNotRespond) {
@@ -243,18 +273,18 @@ struct WatchingAdCase {
     std::int32_t savedLives;
     bool rewarded;
     std::int32_t livesAfter;
-    bool offlineQuestion;
 };
 
 // A game saved while a rewarded advertisement was awaited continues only after one: the
 // restore asks for it (once, though the lives manager asks too).
 TEST(GameOverFlow, ARestoredGameWatchingAnAdvertisementContinuesAfterIt) {
     const WatchingAdCase cases[] = {
-        {"rewarded", 1, true, 2, false},
-        {"rewarded with full lives", 3, true, 3, false},
-        {"closed without the reward", 2, false, 2, true},
+        {"rewarded", 1, true, 2},
+        {"rewarded with full lives", 3, true, 3},
+        // Online: play goes on at once, as after "yes" to playing offline.
+        {"closed without the reward", 2, false, 2},
         // The game-over dialog of a game without lives gives way to the continue.
-        {"no lives, rewarded", 0, true, 1, false},
+        {"no lives, rewarded", 0, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,15 +301,11 @@ TEST(GameOverFlow, ARestoredGameWatchingAnAdvertisementContinuesAfterIt) {
         if (c.rewarded)
             play.Ads().EarnReward();
         play.Ads().Close();
-        play.Driver().StepSeconds(c.rewarded ? 0.1 : 15.5);
+        play.Driver().StepSeconds(0.1);
 
         EXPECT_EQ(play.Ads().ShowCount(), 1) << "the continue was asked for twice";
         EXPECT_EQ(play.Lives().currentLives, c.livesAfter);
         EXPECT_EQ(play.TheGame().Score->Value, 500);
-        if (c.offlineQuestion) {
-            ASSERT_TRUE(play.Showing("play-offline", OfflineChoices)) << play.Title();
-            ASSERT_TRUE(play.Choose("yes"));
-        }
         EXPECT_FALSE(play.AlertShown());
         EXPECT_FALSE(play.Lives().IsGameOver());
         EXPECT_TRUE(play.PieceFalls());

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "scene/content/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ TEST(MoreOptionsFlow, TheSecondPageComesFromTheSettingsAndGoesBackToThem) {
     OptionsView& o = Options(play);
     EXPECT_EQ(o.steppers[OptionsView::KeyRepeatDelay].value->text, "0.18 s");
     EXPECT_EQ(o.steppers[OptionsView::KeyRepeatInterval].value->text, "0.07 s");
-    EXPECT_EQ(o.steppers[OptionsView::MusicVolume].value->text, "100 %");
-    EXPECT_EQ(o.steppers[OptionsView::EffectsVolume].value->text, "100 %");
+    EXPECT_EQ(o.steppers[OptionsView::MusicVolume].value->text, "100%");
+    EXPECT_EQ(o.steppers[OptionsView::EffectsVolume].value->text, "100%");
     EXPECT_FALSE(o.blockPatternsToggle->IsOn());
     ASSERT_TRUE(play.ClickObject(o.steppers[OptionsView::KeyRepeatDelay].less->Object()));
     ASSERT_TRUE(play.ClickObject(o.blockPatternsToggle->Object()));
@@ -94,12 +95,12 @@ TEST(MoreOptionsFlow, EachControlWritesItsSettingAndShowsTheNewValue) {
          [](OptionsView& o) { return o.steppers[OptionsView::KeyRepeatInterval].more; },
          Settings::KeyRepeatIntervalMs, 80, "0.08 s", OptionsView::KeyRepeatInterval},
         {"music down", [](OptionsView& o) { return o.steppers[OptionsView::MusicVolume].less; },
-         Settings::MusicVolume, 90, "90 %", OptionsView::MusicVolume},
+         Settings::MusicVolume, 90, "90%", OptionsView::MusicVolume},
         {"music up stays at the most",
          [](OptionsView& o) { return o.steppers[OptionsView::MusicVolume].more; },
-         Settings::MusicVolume, 100, "100 %", OptionsView::MusicVolume},
+         Settings::MusicVolume, 100, "100%", OptionsView::MusicVolume},
         {"effects down", [](OptionsView& o) { return o.steppers[OptionsView::EffectsVolume].less; },
-         Settings::EffectsVolume, 90, "90 %", OptionsView::EffectsVolume},
+         Settings::EffectsVolume, 90, "90%", OptionsView::EffectsVolume},
         {"fast down key", [](OptionsView& o) { return o.fastSoftDropToggle; },
          flag(Settings::FastSoftDrop), 1, nullptr},
         {"block patterns", [](OptionsView& o) { return o.blockPatternsToggle; },
@@ -174,6 +175,27 @@ TEST(MoreOptionsFlow, TheHandlingSwitchesAreReachedByKeysAndPad) {
     EXPECT_TRUE(o.centreTurningToggle->IsOn());
     play.Driver().TapKey(Key::Down);
     EXPECT_EQ(Focused(play), &o.backButton->Object());
+}
+
+// Seconds and percentages as each language writes them.
+TEST(MoreOptionsFlow, ValuesAreWrittenTheLanguagesWay) {
+    struct Case {
+        const char* language;
+        bool spanish;
+        const char* seconds;
+        const char* percent;
+    };
+    for (const Case c :
+         {Case{"en", false, "0.18 s", "100%"}, Case{"es", true, "0,18 s", "100 %"}}) {
+        SCOPED_TRACE(c.language);
+        auto options = SeededPlay();
+        if (c.spanish)
+            options.localization = Content::Languages::TextsFor("es");
+        DialogFlow play(true, {}, options);
+        OptionsView& o = Options(OnSecondPage(play));
+        EXPECT_EQ(o.steppers[OptionsView::KeyRepeatDelay].value->text, c.seconds);
+        EXPECT_EQ(o.steppers[OptionsView::MusicVolume].value->text, c.percent);
+    }
 }
 
 } // namespace

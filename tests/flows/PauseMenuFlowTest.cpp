@@ -2,11 +2,15 @@
 // the settings dialog and back, the background chooser and back, and the stored background.
 #include "tests/flows/DialogFlow.h"
 
+#include "Script/Input/InputBindings.h"
+#include "Script/View/DialogNavigator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Stackfall::Testing {
 namespace {
@@ -41,6 +45,71 @@ TEST(PauseMenuFlow, ThePauseButtonStopsPlayAndASecondTapDoesNothing) {
     play.Controller().OnPauseButtonTap();
     EXPECT_EQ(play.Alert().MenuVersion(), menu) << "the second tap rebuilt the menu";
     EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
+}
+
+TEST(PauseMenuFlow, TheKeyThatOpensTheMenuClosesIt) {
+    using InputSystem::InputBindings;
+    struct Case {
+        const char* what;
+        Key key;
+        Key boundPause; // the keyboard's pause key
+    };
+    const Case cases[] = {
+        {"Escape", Key::Escape, Key::P},
+        {"P", Key::P, Key::P},
+        {"a pause key bound to K", Key::K, Key::K},
+        {"the pad's Start", Key::GamepadStart, Key::P},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogFlow play;
+        play.flow.Started();
+        ASSERT_TRUE(InputBindings::Bind(InputBindings::Device::Keyboard,
+                                        InputBindings::Action::Pause, c.boundPause));
+
+        play.Driver().TapKey(c.key);
+        ASSERT_TRUE(play.Showing("game-paused", PauseChoices)) << play.Title();
+        play.Driver().TapKey(c.key);
+
+        EXPECT_FALSE(play.AlertShown());
+        EXPECT_FALSE(play.Controller().isUIPanelOpen);
+        EXPECT_TRUE(play.PieceFalls());
+    }
+}
+
+// Back from a screen the pause menu opened, the keys go on from the choice that opened it.
+TEST(PauseMenuFlow, BackFromItsScreensTheFocusIsOnTheChoiceThatOpenedThem) {
+    struct Case {
+        const char* choice;
+        std::function<void(DialogFlow&)> back;
+    };
+    const auto escape = [](DialogFlow& p) { p.Driver().TapKey(Key::Escape); };
+    const Case cases[] = {
+        {"settings", escape},
+        {"backgrounds", [](DialogFlow& p) { ASSERT_TRUE(p.Choose("background2")); }},
+        {"statistics", escape},
+        {"controls", escape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        DialogFlow play;
+        Paused(play);
+        const auto* navigator = play.Driver().Find<View::DialogNavigator>("DialogNavigator");
+
+        ASSERT_TRUE(play.Choose(c.choice));
+        ASSERT_FALSE(play.Showing("game-paused", PauseChoices));
+        c.back(play);
+        play.Driver().Step();
+
+        ASSERT_TRUE(play.Showing("game-paused", PauseChoices)) << play.Title();
+        ASSERT_NE(navigator->Focused(), nullptr);
+        EXPECT_EQ(navigator->Focused(), &play.ChoiceButton(c.choice)->Button()->Object());
+        // A menu opened anew starts on its first choice.
+        play.Driver().TapKey(Key::Escape);
+        play.Driver().TapKey(Key::Escape);
+        ASSERT_TRUE(play.Showing("game-paused", PauseChoices));
+        EXPECT_EQ(navigator->Focused(), &play.ChoiceButton("resume")->Button()->Object());
+    }
 }
 
 TEST(PauseMenuFlow, ResumeAndNewGameCloseTheMenuAndPlay) {

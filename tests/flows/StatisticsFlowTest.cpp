@@ -53,7 +53,10 @@ TEST(StatisticsFlow, GameOverMarksANewBestUnderItsTitleAndEntersTheTable) {
     play.Driver().Step();
 
     ASSERT_TRUE(play.Showing("game-finished", GameOverChoices)) << play.Title();
-    EXPECT_TRUE(NewBestShown(play));
+    ASSERT_TRUE(NewBestShown(play));
+    EXPECT_EQ(play.Controller().newBestLine->text->text,
+              play.Text("new-best") + " " + std::to_string(play.TheGame().Score->Value))
+        << "the line shows the score itself";
     const auto& table = play.Controller().Stats().Best().Entries();
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table[0].score, play.TheGame().Score->Value);

@@ -122,6 +122,25 @@ TEST(StatisticsScreenFlow, ReachedFromThePauseMenuShowsTheStoreAndLeadsBackToIt)
     }
 }
 
+// The best score of the totals counts the running game as it plays; so does the table, with
+// the game in the place it would take if it ended now.
+TEST(StatisticsScreenFlow, TheRunningGameCountsInTheBestScoreAndInTheTableAlike) {
+    DialogFlow play;
+    StoredStatistics::Store(Model::BestScores::Capacity);
+    play.flow.Started();
+    play.TheGame().Score->SetValue(100000);
+    play.Driver().Step();
+    play.Controller().OnPauseButtonTap();
+    ASSERT_TRUE(play.Choose("statistics"));
+
+    const StatisticsView& screen = Screen(play);
+    EXPECT_EQ(Shown(screen.totals[StatisticsView::BestScore]), "100000");
+    EXPECT_EQ(Shown(screen.tableRows[0].cells[StatisticsView::Score]), "100000");
+    EXPECT_EQ(Shown(screen.tableRows[1].cells[StatisticsView::Score]),
+              std::to_string(play.Controller().Stats().Best().Entries()[0].score));
+    EXPECT_TRUE(screen.tableRows.back().object->ActiveInHierarchy()) << "still ten rows";
+}
+
 TEST(StatisticsScreenFlow, AnEmptyTableSaysSoOnAShorterPanelAndDatesFollowTheLanguage) {
     struct Case {
         const char* name;

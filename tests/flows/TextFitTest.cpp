@@ -189,7 +189,8 @@ void Open(Screen screen, GameController& controller) {
         controller.ShowFondosView();
         break;
     case Screen::GameOverNewBest:
-        controller.GetGame()->Score->SetValue(100);
+        // A long score: the line shows it after its words.
+        controller.GetGame()->Score->SetValue(8888888);
         controller.ShowGameOverDialogSafe();
         break;
     case Screen::Statistics:
@@ -295,7 +296,9 @@ bool DrawnAsLabel(std::string_view id) {
         // How dates are written, not a text of its own.
         TextID::DateFormat,
         // Never bound (it cancels a rebinding), and a part of the seconds shown.
-        TextID::PadBack, TextID::DecimalPoint,
+        TextID::PadBack, TextID::DecimalPoint, TextID::PercentFormat,
+        // Shown with the score after it, and measured so (the game over with a new best).
+        TextID::NewBest,
         // Parts of the status line of a rebinding, measured whole.
         TextID::PressKey, TextID::PressButton, TextID::CancelHint};
     return !elsewhere.contains(id);

@@ -31,7 +31,7 @@ const std::string_view AllIds[] = {
     // The settings' second page.
     TextID::MoreOptions, TextID::KeyRepeatDelay, TextID::KeyRepeatInterval, TextID::FastSoftDrop,
     TextID::MusicVolume, TextID::EffectsVolume, TextID::BlockPatterns, TextID::ContrastShadow,
-    TextID::FocusPause, TextID::Back, TextID::DecimalPoint,
+    TextID::FocusPause, TextID::Back, TextID::DecimalPoint, TextID::PercentFormat,
     // The CONTROLS screen.
     TextID::Controls, TextID::Keyboard, TextID::Gamepad, TextID::Touch, TextID::ActionLeft,
     TextID::ActionRight, TextID::ActionDown, TextID::ActionTurn, TextID::ActionDrop,
