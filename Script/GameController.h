@@ -21,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/LazySprites.h"
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
@@ -82,8 +83,8 @@ public:
     // A manager that finds another one already running destroys itself; it then counts as
     // none here.
     Engine::Ref<AdsManager> adsManager;
-    Engine::SpriteRenderer* fondoRenderer = nullptr;  // the background picture
-    std::vector<Engine::SpritePtr> fondosDisponibles; // the backgrounds, in menu order
+    Engine::SpriteRenderer* fondoRenderer = nullptr; // the background picture
+    Engine::LazySprites fondosDisponibles;           // the backgrounds, in menu order
     GameEffectsManager* effectsManager = nullptr;
     // Marks a new best score on the game-over dialog.
     View::NewBestLine* newBestLine = nullptr;
@@ -234,6 +235,8 @@ private:
     void OnNextLevelChosen();
     void OnRestartLevelChosen();
     void ResumeGame();
+    // Puts picture `index` on screen and lets go of the others.
+    void ShowBackground(std::size_t index);
     void ChooseBackground(std::size_t index);
     void CloseBackgroundChooser();
     static std::string BackgroundTextID(std::size_t index);

@@ -199,7 +199,7 @@ Engine::Routine GameController::OpenFondosViewDelayed() {
     co_await Engine::EndOfFrame{};
     if (!dialog)
         co_return;
-    if (fondosDisponibles.empty() || !fondoRenderer) {
+    if (fondosDisponibles.Empty() || !fondoRenderer) {
         // Nothing to choose from: back to the pause menu rather than to no menu at all.
         ShowPauseViewFrom("backgrounds");
         co_return;
@@ -214,26 +214,31 @@ std::string GameController::BackgroundTextID(std::size_t index) {
 }
 
 void GameController::ShowFondosView() {
-    if (!alertView || fondosDisponibles.empty() || !fondoRenderer)
+    if (!alertView || fondosDisponibles.Empty() || !fondoRenderer)
         return;
     alertView->ClearButtons();
     alertView->SetTitle("backgrounds");
-    for (std::size_t i = 0; i < fondosDisponibles.size(); ++i)
+    for (std::size_t i = 0; i < fondosDisponibles.Size(); ++i)
         alertView->AddButton(BackgroundTextID(i), [this, i] { ChooseBackground(i); });
     alertView->AddButton("close", [this] { CloseBackgroundChooser(); });
     alertView->Show();
     isUIPanelOpen = true;
     // The picture on screen is marked, as the settings mark the theme in use.
-    const auto shown =
-        std::find(fondosDisponibles.begin(), fondosDisponibles.end(), fondoRenderer->sprite);
-    if (shown != fondosDisponibles.end())
-        alertView->MarkButton(
-            BackgroundTextID(static_cast<std::size_t>(shown - fondosDisponibles.begin())));
+    const std::size_t shown = fondosDisponibles.IndexOf(fondoRenderer->sprite);
+    if (shown < fondosDisponibles.Size())
+        alertView->MarkButton(BackgroundTextID(shown));
+}
+
+void GameController::ShowBackground(std::size_t index) {
+    if (!fondoRenderer || index >= fondosDisponibles.Size())
+        return;
+    fondoRenderer->sprite = fondosDisponibles.Get(index);
+    // One picture on screen at a time: the one shown before is painted again if chosen again.
+    fondosDisponibles.KeepOnly(index);
 }
 
 void GameController::ChooseBackground(std::size_t index) {
-    if (fondoRenderer && index < fondosDisponibles.size())
-        fondoRenderer->sprite = fondosDisponibles[index];
+    ShowBackground(index);
     TryEnsureBackgroundDoesNotBlockUI();
     Engine::Storage::Preferences::SetInt(PREF_FONDO_KEY, static_cast<std::int32_t>(index));
     Engine::Storage::Preferences::Flush();
@@ -260,12 +265,12 @@ Engine::Routine GameController::ReopenPauseDelayed() {
 }
 
 void GameController::LoadSelectedBackground() {
-    if (fondosDisponibles.empty() || !fondoRenderer)
+    if (fondosDisponibles.Empty() || !fondoRenderer)
         return;
-    const std::int32_t last = static_cast<std::int32_t>(fondosDisponibles.size()) - 1;
+    const std::int32_t last = static_cast<std::int32_t>(fondosDisponibles.Size()) - 1;
     const std::int32_t index =
         std::clamp(Engine::Storage::Preferences::GetInt(PREF_FONDO_KEY, 0), 0, last);
-    fondoRenderer->sprite = fondosDisponibles[static_cast<std::size_t>(index)];
+    ShowBackground(static_cast<std::size_t>(index));
     TryEnsureBackgroundDoesNotBlockUI();
 }
 

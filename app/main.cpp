@@ -14,6 +14,7 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/ads/ScopedAdService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Work.h"
 #include "engine/device/Device.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,9 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -217,6 +221,14 @@ bool ShouldStop(const Engine::Scene& scene) {
     return stopSignal != 0 || scene.QuitRequested() || Engine::Device::QuitRequested();
 }
 
+// Painting the content and building the scene leave megabytes of freed memory that the C
+// library keeps for later; a steady frame allocates nothing, so it goes back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // --stats: the stored statistics, without a window. It only reads, so it needs no lock and
 // may run beside the game.
 int PrintStatistics(const Options& options) {
@@ -327,6 +339,9 @@ std::optional<int> ProgramRun::Open() {
     adOptions.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(*_texts);
     _ads.emplace(Engine::Ads::LocalAdService::Create(std::move(adOptions)));
 
+    // The content is painted on a worker while the window opens.
+    auto made = Engine::StartWork(Stackfall::Content::GameContent::Create, _options.assetsDir,
+                                  std::cref(*_texts));
     std::string error;
     _backend = OpenBackend(_options, error);
     if (!_backend) {
@@ -339,8 +354,7 @@ std::optional<int> ProgramRun::Open() {
         Engine::Device::SetSafeArea(
             Stackfall::ScreenShape::FromBottom(*area, _backend->ScreenSize().y));
 
-    _content = std::make_shared<const Stackfall::Content::GameContent>(
-        Stackfall::Content::GameContent::Create(_options.assetsDir, *_texts));
+    _content = std::make_shared<const Stackfall::Content::GameContent>(made.get());
     _sceneOptions.seed = _options.seed;
     _sceneOptions.localization = _texts;
     if (_options.autoplay == "flows") {
@@ -380,7 +394,8 @@ bool ProgramRun::Frame() {
     if (!stop) {
         try {
             _scene->Frame();
-            ++_done;
+            if (++_done == 1)
+                ReturnFreedMemory();
         } catch (const std::exception& e) {
             Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
             stop = true;

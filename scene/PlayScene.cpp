@@ -204,8 +204,7 @@ private:
         _controller->effectsManager = _effects.manager;
         _controller->newBestLine = _dialogs.newBestLine;
         _controller->fondoRenderer = _world.background;
-        _controller->fondosDisponibles.assign(_content.backgrounds.begin(),
-                                              _content.backgrounds.end());
+        _controller->fondosDisponibles = _content.backgrounds;
         _controller->localization = _resources->localizationProvider.currentLocalization.get();
         _controller->starSprites.assign(_content.stars.begin(), _content.stars.end());
         if (_options.seed)

@@ -2,7 +2,6 @@
 #include "scene/content/GameContent.h"
 
 #include "Script/Model/TextID.h"
-#include "engine/core/WorkerLaunch.h"
 #include "scene/content/AssetOverrides.h"
 #include "scene/content/BackgroundArt.h"
 #include "scene/content/BlockArt.h"
@@ -10,8 +9,11 @@
 #include "scene/content/IconArt.h"
 #include "scene/content/MusicTrack.h"
 #include "scene/content/SoundEffects.h"
+#include "scene/content/Synth.h"
 #include "scene/content/Themes.h"
 #include "scene/content/WordArt.h"
+
+#include "engine/core/Work.h"
 
 #include <functional>
 #include <future>
@@ -43,14 +45,25 @@ constexpr const char* PatternBlockNames[] = {"patternBlockI", "patternBlockO", "
 constexpr const char* BackgroundFiles[] = {"backgroundForest", "backgroundLavaCave",
                                            "backgroundIceTemple", "backgroundCyberCity"};
 
-void CreateSprites(GameContent& c) {
-    for (std::size_t i = 0; i < c.blocks.size(); ++i)
-        c.blocks[i] = BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
-    c.shadow = BlockArt::Shadow();
-    for (std::size_t i = 0; i < c.patternBlocks.size(); ++i)
-        c.patternBlocks[i] =
+// The board's cells: the blocks of both looks and the shadows.
+struct BoardSprites {
+    std::array<Engine::SpritePtr, 7> blocks, patternBlocks;
+    Engine::SpritePtr shadow, contrastShadow;
+};
+
+BoardSprites CreateBoardSprites() {
+    BoardSprites b;
+    for (std::size_t i = 0; i < b.blocks.size(); ++i)
+        b.blocks[i] = BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
+    b.shadow = BlockArt::Shadow();
+    for (std::size_t i = 0; i < b.patternBlocks.size(); ++i)
+        b.patternBlocks[i] =
             BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i), PatternBlockNames[i]);
-    c.contrastShadow = BlockArt::ContrastShadow();
+    b.contrastShadow = BlockArt::ContrastShadow();
+    return b;
+}
+
+void CreateSprites(GameContent& c) {
     c.heartFull = HudArt::HeartFull();
     c.heartEmpty = HudArt::HeartEmpty();
     const float tilts[] = {-12.0f, 0.0f, 12.0f};
@@ -123,8 +136,6 @@ void ApplyOverrides(GameContent& c, AssetOverrides assets) {
     sprite(c.panelBorder, "panelBorder");
     sprite(c.dust, "dust");
     sprite(c.spark, "spark");
-    for (std::size_t i = 0; i < c.backgrounds.size(); ++i)
-        sprite(c.backgrounds[i], BackgroundFiles[i]);
     auto clip = [&](Engine::SoundClipPtr& s, const std::string& name) { s = assets.Clip(name, s); };
     clip(c.pauseClip, "pause");
     clip(c.resumeClip, "resume");
@@ -136,18 +147,30 @@ void ApplyOverrides(GameContent& c, AssetOverrides assets) {
     clip(c.music, "music");
 }
 
+// The pictures are painted one at a time, when asked for: painting takes 8 MiB of floats each.
+Engine::LazySprites Backgrounds(const AssetOverrides& assets) {
+    std::vector<Engine::LazySprites::Maker> makers;
+    for (int i = 0; i < BackgroundArt::Count; ++i)
+        makers.emplace_back(
+            [assets, i] { return assets.Sprite(BackgroundFiles[i], BackgroundArt::Picture(i)); });
+    return Engine::LazySprites(std::move(makers));
+}
+
+// The track is made on a worker; the clip is handed out at once and its samples wait for it.
+Engine::SoundClipPtr LaterMusic() {
+    auto samples = Engine::StartWork([] { return MusicTrack::Create()->Samples(); });
+    return std::make_shared<Engine::SoundClip>("music", samples.share(), Synth::SampleRate);
+}
+
 } // namespace
 
 GameContent GameContent::Create(const std::string& assetsDir, const Model::Localization& texts) {
     GameContent c;
-    // The music, the pictures and the words are the slow parts and share nothing: each is made
-    // on a worker of its own (where there are threads) while this thread draws the small
-    // sprites and the effects.
-    auto music = std::async(Engine::WorkerLaunch, MusicTrack::Create);
-    auto words = std::async(Engine::WorkerLaunch, CreateWords, std::cref(texts));
-    std::array<std::future<Engine::SpritePtr>, BackgroundArt::Count> backgrounds;
-    for (int i = 0; i < BackgroundArt::Count; ++i)
-        backgrounds[std::size_t(i)] = std::async(Engine::WorkerLaunch, BackgroundArt::Picture, i);
+    // The words and the board's sprites share nothing with the others: they are painted on
+    // workers meanwhile.
+    c.music = LaterMusic();
+    auto words = Engine::StartWork(CreateWords, std::cref(texts));
+    auto board = Engine::StartWork(CreateBoardSprites);
     CreateSprites(c);
     CreateEffects(c);
     c.defaultTheme = Themes::Default();
@@ -155,11 +178,15 @@ GameContent GameContent::Create(const std::string& assetsDir, const Model::Local
     c.summerTheme = Themes::Summer();
     c.tealTheme = Themes::Teal();
     c.backgroundNames = BackgroundArt::Names();
-    for (std::size_t i = 0; i < backgrounds.size(); ++i)
-        c.backgrounds[i] = backgrounds[i].get();
-    c.music = music.get();
     c.words = words.get();
-    ApplyOverrides(c, AssetOverrides(assetsDir));
+    BoardSprites made = board.get();
+    c.blocks = std::move(made.blocks);
+    c.patternBlocks = std::move(made.patternBlocks);
+    c.shadow = std::move(made.shadow);
+    c.contrastShadow = std::move(made.contrastShadow);
+    const AssetOverrides assets(assetsDir);
+    c.backgrounds = Backgrounds(assets);
+    ApplyOverrides(c, assets);
     return c;
 }
 

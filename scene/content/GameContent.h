@@ -1,11 +1,12 @@
-// Everything the play screen shows and plays, made by code once at start-up: sprites, the
-// four background pictures, the sound effects, the music and the four themes.
+// Everything the play screen shows and plays, made by code: sprites, the four background
+// pictures, the sound effects, the music and the four themes.
 //
-// Creation takes 60 to 80 ms of wall time in a release build on a 15-core desktop
-// (bench/ContentBench.cpp; about 220 ms of CPU in all): the music (~35 ms) and each of the
-// four pictures (20-30 ms) are made on worker threads of their own while the calling thread
-// draws the sprites and the effects (~30 ms); overrides are loaded on the calling thread
-// afterwards. Nothing here touches the scene, so the whole call may also run on a thread.
+// Create makes what a first frame needs: the sprites, the effects and the words (on a worker,
+// bench/ContentBench.cpp has the figures). The rest comes later, so that the first frame does
+// not wait for it: the music is made on a worker of its own (Engine::StartWork; without
+// threads where it is first played), and each background picture when it is first asked for,
+// on the thread that asks (the one shown at start is asked for by the first frame, the others
+// when chosen). Overrides are loaded where their item is made. Nothing here touches the scene.
 //
 // Sizes: block and shadow sprites are one world unit wide (BlockView::SetSize(s) shows them
 // s units wide); backgrounds cover the camera's 10.8 x 19.2 units; interface sprites are at
@@ -26,6 +27,7 @@
 #include "Script/Model/Localization.h"
 #include "Script/View/Theme.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/render/LazySprites.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
@@ -63,11 +65,13 @@ struct GameContent {
     // Particles: the dust of a locking piece and the spark of the fireworks.
     Engine::SpritePtr dust, spark;
 
-    // Backgrounds in the chooser's order, and the names a person knows them by.
-    std::array<Engine::SpritePtr, 4> backgrounds;
+    // Backgrounds in the chooser's order, and the names a person knows them by. Each is painted
+    // when first asked for; one is shown at a time, so the others may be let go.
+    Engine::LazySprites backgrounds;
     std::array<std::string, 4> backgroundNames;
 
-    // The sound player's clips, the celebration sound and the looping music.
+    // The sound player's clips, the celebration sound and the looping music (whose samples may
+    // still be in the making: SoundClip::Ready).
     Engine::SoundClipPtr pauseClip, resumeClip, newGameClip, pieceMoveClip, pieceRotateClip,
         pieceDropClip, levelUpSound, music;
 

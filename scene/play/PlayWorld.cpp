@@ -17,7 +17,7 @@ PlayWorld PlayWorld::Build(Engine::Scene& scene, const Content::GameContent& con
 
     auto& background = scene.CreateObject("Background");
     world.background = &background.AddComponent<Engine::SpriteRenderer>();
-    world.background->sprite = content.backgrounds.front();
+    // The picture is the one the player chose (GameController::LoadSelectedBackground).
     world.background->sortingOrder = PlayDrawOrder::Background;
     return world;
 }

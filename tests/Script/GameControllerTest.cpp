@@ -96,8 +96,10 @@ protected:
             controller->musicAudioSource = musicSource;
             controller->lifeManagerUI = lives;
             controller->fondoRenderer = fondo;
+            std::vector<Engine::LazySprites::Maker> pictures;
             for (const char* name : {"forest", "lava", "ice", "city"})
-                controller->fondosDisponibles.push_back(MakeSprite(name));
+                pictures.emplace_back([name] { return MakeSprite(name); });
+            controller->fondosDisponibles = Engine::LazySprites(std::move(pictures));
         });
         Frame(); // Start builds and restores the game
         ASSERT_NE(controller->GetGame(), nullptr);
@@ -193,7 +195,7 @@ TEST_F(GameControllerTest, AFirstStartIsANewGameWithMusicAndTheFirstBackground) 
     EXPECT_EQ(lives->currentLives, 3);
     EXPECT_TRUE(musicSource->Object().ActiveSelf());
     EXPECT_TRUE(sound.audio.MusicPlaying());
-    EXPECT_EQ(fondo->sprite, controller->fondosDisponibles[0]);
+    EXPECT_EQ(fondo->sprite, controller->fondosDisponibles.Get(0));
     EXPECT_EQ(fondo->sortingOrder, -1000);
     EXPECT_FALSE(backgroundCollider->Enabled());
     EXPECT_EQ(Saved(), std::nullopt) << "a new game writes nothing before a pause or a life";
@@ -535,7 +537,7 @@ TEST_F(GameControllerTest, TheStoredBackgroundIsShownWithinRange) {
         if (c.stored)
             Engine::Storage::Preferences::SetInt(GameController::PREF_FONDO_KEY, *c.stored);
         Create();
-        EXPECT_EQ(fondo->sprite, controller->fondosDisponibles[c.shown]);
+        EXPECT_EQ(fondo->sprite, controller->fondosDisponibles.Get(c.shown));
         DestroyAll();
     }
 }

@@ -182,7 +182,9 @@ TEST(PauseMenuFlow, AChosenBackgroundIsShownStoredAndKeptForTheNextStart) {
     ASSERT_TRUE(play.Choose("background3"));
 
     const auto& backgrounds = play.Controller().fondosDisponibles;
-    EXPECT_EQ(play.Controller().fondoRenderer->sprite, backgrounds[2]);
+    EXPECT_EQ(play.Controller().fondoRenderer->sprite, backgrounds.Get(2));
+    for (std::size_t i : {0u, 1u, 3u})
+        EXPECT_FALSE(backgrounds.Held(i)) << "picture " << i << " is kept off screen";
     EXPECT_EQ(play.Controller().fondoRenderer->sortingOrder, -1000);
     EXPECT_EQ(Preferences::GetInt(GameController::PREF_FONDO_KEY, -1), 2);
     EXPECT_TRUE(play.Showing("game-paused", PauseChoices));
@@ -190,7 +192,7 @@ TEST(PauseMenuFlow, AChosenBackgroundIsShownStoredAndKeptForTheNextStart) {
 
     play.Driver().Restart();
     play.Driver().Step();
-    EXPECT_EQ(play.Controller().fondoRenderer->sprite, play.Controller().fondosDisponibles[2]);
+    EXPECT_EQ(play.Controller().fondoRenderer->sprite, play.Controller().fondosDisponibles.Get(2));
 }
 
 // The choices on screen whose tick shows.
@@ -239,7 +241,7 @@ TEST(PauseMenuFlow, AStoredBackgroundOutsideThePicturesIsLimitedToTheFirstOrLast
         play.Driver().Restart();
         play.Driver().Step();
         EXPECT_EQ(play.Controller().fondoRenderer->sprite,
-                  play.Controller().fondosDisponibles[c.shown]);
+                  play.Controller().fondosDisponibles.Get(c.shown));
     }
 }
 
@@ -247,7 +249,10 @@ TEST(PauseMenuFlow, AFifthBackgroundIsOfferedUnderAnIdentifierWithoutText) {
     DialogFlow play;
     Paused(play);
     auto& backgrounds = play.Controller().fondosDisponibles;
-    backgrounds.push_back(backgrounds.front());
+    std::vector<Engine::LazySprites::Maker> five;
+    for (std::size_t i = 0; i < 5; ++i)
+        five.emplace_back([four = backgrounds, i] { return four.Get(i % 4); });
+    backgrounds = Engine::LazySprites(std::move(five));
 
     ASSERT_TRUE(play.Choose("backgrounds"));
 
@@ -266,7 +271,7 @@ TEST(PauseMenuFlow, WithoutSettingsOrBackgroundsThePauseMenuComesBack) {
     };
     const Case cases[] = {
         {"no settings dialog", "settings", [](GameController& c) { c.settingsView = nullptr; }},
-        {"no backgrounds", "backgrounds", [](GameController& c) { c.fondosDisponibles.clear(); }},
+        {"no backgrounds", "backgrounds", [](GameController& c) { c.fondosDisponibles = {}; }},
         {"no background renderer", "backgrounds",
          [](GameController& c) { c.fondoRenderer = nullptr; }},
     };

@@ -47,7 +47,7 @@ TEST(PlaySceneLayout, TheFirstFrameAfterAResizeShowsTheNewLayout) {
     flow.Started();
     flow.driver.Step(3);
     const Engine::Texture* picture =
-        Stackfall::Testing::SharedContent()->backgrounds.front()->texture.get();
+        Stackfall::Testing::SharedContent()->backgrounds.Get(0)->texture.get();
     for (Vector2 screen : {Vector2{1920, 1080}, Vector2{540, 960}, Vector2{2560, 1080}}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         auto& backend = flow.driver.Backend();

@@ -92,7 +92,7 @@ Engine::Texture MockScreen(const GameContent& c, const Stackfall::View::Theme& t
     auto sprite = [&](const Engine::SpritePtr& s, Engine::RectF dst, Engine::Color tint) {
         list.Add({s->texture.get(), s->rect, dst, tint, 0.0f});
     };
-    sprite(c.backgrounds[std::size_t(background)], {0, 0, 540, 960}, Engine::Color::White());
+    sprite(c.backgrounds.Get(std::size_t(background)), {0, 0, 540, 960}, Engine::Color::White());
     const float cell = 34, left = 30, top = 150;
     list.AddSolid({left - 5, top - 5, cell * 10 + 10, cell * 20 + 10}, t.boardBorderColor);
     list.AddSolid({left, top, cell * 10, cell * 20}, t.boardBackgroundColor);
@@ -206,8 +206,8 @@ int WriteContentSheets(const std::filesystem::path& folder) {
 
     // The backgrounds side by side, and each with a board-sized panel over its middle.
     auto all = Sheet(4 * 275, 480, {0, 0, 0, 255});
-    for (std::size_t i = 0; i < content.backgrounds.size(); ++i) {
-        const auto& picture = *content.backgrounds[i]->texture;
+    for (std::size_t i = 0; i < content.backgrounds.Size(); ++i) {
+        const auto& picture = *content.backgrounds.Get(i)->texture;
         Paste(all, Resampled(picture, 270, 480), int(i) * 275, 0);
         auto shot = picture;
         Paste(shot, Sheet(300, 600, {30, 40, 50, 255}), 120, 170);

@@ -112,7 +112,7 @@ Engine::Texture RenderShot(const Content::GameContent& content, int themeIndex, 
     auto& picture = canvas.CreateChild("Background").AddComponent<Engine::Ui::Rect>();
     picture.Stretch();
     picture.Object().AddComponent<Engine::Ui::Image>().sprite =
-        content.backgrounds[std::size_t(themeIndex) % content.backgrounds.size()];
+        content.backgrounds.Get(std::size_t(themeIndex) % content.backgrounds.Size());
 
     const Dialogs::PlayDialogs dialogs = Dialogs::PlayDialogs::Build(
         scene, Dialogs::PlayDialogs::ArtFrom(content, &themeProvider, &localization), nullptr,

@@ -141,7 +141,7 @@ TEST_F(AssetOverridesTest, GameContentTakesFilesByTheirDocumentedNames) {
     const auto c = GameContent::Create(_dir.string());
     EXPECT_EQ(c.blocks[2]->texture->Width(), 32); // T is piece type 2
     EXPECT_EQ(c.blocks[1]->texture->Width(), BlockArt::Size);
-    EXPECT_EQ(c.backgrounds[2]->texture->Width(), 270);
-    EXPECT_NEAR(c.backgrounds[2]->Size().x, 10.8f, 1e-4f);
+    EXPECT_EQ(c.backgrounds.Get(2)->texture->Width(), 270);
+    EXPECT_NEAR(c.backgrounds.Get(2)->Size().x, 10.8f, 1e-4f);
     EXPECT_EQ(c.music->Samples().size(), 441u);
 }

@@ -143,7 +143,8 @@ TEST(GameContent, BackgroundsCoverTheViewAndAreNamed) {
     EXPECT_EQ(c.backgroundNames,
               (std::array<std::string, 4>{"FOREST", "LAVA CAVE", "ICE TEMPLE", "CYBER CITY"}));
     std::vector<int> brightness;
-    for (const auto& b : c.backgrounds) {
+    for (std::size_t i = 0; i < c.backgrounds.Size(); ++i) {
+        const auto b = c.backgrounds.Get(i);
         EXPECT_NEAR(b->Size().x, 10.8f, 1e-4f);
         EXPECT_NEAR(b->Size().y, 19.2f, 1e-4f);
         long sum = 0;
@@ -179,6 +180,25 @@ Waveform Measure(const Engine::SoundClip& clip) {
 }
 
 } // namespace
+
+// Only the picture on screen is painted: at 16 bytes a pixel while painting, the four at once
+// were most of the program's peak memory.
+TEST(GameContent, APictureIsPaintedWhenFirstAskedForAndAgainAfterItWasLetGo) {
+    const auto c = GameContent::Create("");
+    for (std::size_t i = 0; i < c.backgrounds.Size(); ++i)
+        EXPECT_FALSE(c.backgrounds.Held(i)) << i;
+    const auto ice = c.backgrounds.Get(2);
+    EXPECT_EQ(c.backgrounds.Get(2), ice);
+    EXPECT_EQ(c.backgrounds.IndexOf(ice), 2u);
+    c.backgrounds.KeepOnly(0);
+    EXPECT_FALSE(c.backgrounds.Held(2));
+    const auto again = c.backgrounds.Get(2);
+    EXPECT_NE(again, ice);
+    EXPECT_TRUE(std::equal(again->texture->Pixels().begin(), again->texture->Pixels().end(),
+                           ice->texture->Pixels().begin(), [](auto a, auto b) {
+                               return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                           }));
+}
 
 TEST(GameContent, ClipsAreAudibleShortEnoughAndNeverClip) {
     const auto& c = Content();
