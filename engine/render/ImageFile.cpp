@@ -1,11 +1,10 @@
-// PNG reading and writing via SDL surfaces in RGBA byte order.
+// PNG reading and writing with libpng's simplified interface, in RGBA byte order.
 #include "engine/render/ImageFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/TextFile.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,12 +16,6 @@
 
 namespace Engine {
 namespace {
-
-void EnsurePngSupport() {
-    static const bool ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    if (!ready)
-        Log::Warning("PNG support unavailable: {}", IMG_GetError());
-}
 
 bool SizeAcceptable(const std::string& path) {
     std::error_code error;
@@ -77,25 +70,6 @@ std::string PngProblem(std::span<const std::uint8_t> bytes, std::uint64_t& pixel
     return "cut short before its end";
 }
 
-TexturePtr ToTexture(SDL_Surface* loaded, const std::string& label, std::string textureName) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        Log::Warning("Cannot convert image {}: {}", label, SDL_GetError());
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(textureName));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&texture->At(0, y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * sizeof(Rgba8));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return texture;
-}
-
 } // namespace
 
 TexturePtr ImageFile::LoadPng(const std::string& path, PixelBudget* budget) {
@@ -124,7 +98,6 @@ TexturePtr ImageFile::DecodePng(std::span<const std::uint8_t> bytes, const std::
 
 TexturePtr ImageFile::Decode(std::span<const std::uint8_t> bytes, const std::string& label,
                              std::string textureName, PixelBudget* budget) {
-    EnsurePngSupport();
     std::uint64_t pixels = 0;
     if (const std::string problem = PngProblem(bytes, pixels); !problem.empty()) {
         if (problem.starts_with("too large"))
@@ -139,35 +112,37 @@ TexturePtr ImageFile::Decode(std::span<const std::uint8_t> bytes, const std::str
                      label, pixels, std::max(budget->left, 0LL), budget->total);
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
-    if (source)
-        SDL_RWclose(source);
-    if (loaded == nullptr) {
-        Log::Warning("Cannot read image {}: {}", label, IMG_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        Log::Warning("Cannot read image {}: {}", label, image.message);
         return nullptr;
     }
-    TexturePtr texture = ToTexture(loaded, label, std::move(textureName));
+    image.format = PNG_FORMAT_RGBA;
+    static_assert(sizeof(Rgba8) == 4);
+    auto texture =
+        std::make_shared<Texture>(int(image.width), int(image.height), std::move(textureName));
+    if (png_image_finish_read(&image, nullptr, texture->Pixels().data(), 0, nullptr) == 0) {
+        Log::Warning("Cannot read image {}: {}", label, image.message);
+        png_image_free(&image);
+        return nullptr;
+    }
     if (texture && budget)
         budget->left -= static_cast<long long>(texture->Width()) * texture->Height();
     return texture;
 }
 
 bool ImageFile::SavePng(const Texture& texture, const std::string& path) {
-    EnsurePngSupport();
     static_assert(sizeof(Rgba8) == 4);
-    // SDL only reads through this pointer while saving.
-    void* pixels = const_cast<Rgba8*>(texture.Pixels().data());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels, texture.Width(), texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::Warning("Cannot save image {}: {}", path, SDL_GetError());
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(texture.Width());
+    image.height = png_uint_32(texture.Height());
+    image.format = PNG_FORMAT_RGBA;
+    const bool saved =
+        png_image_write_to_file(&image, path.c_str(), 0, texture.Pixels().data(), 0, nullptr) != 0;
     if (!saved)
-        Log::Warning("Cannot save image {}: {}", path, IMG_GetError());
+        Log::Warning("Cannot save image {}: {}", path, image.message);
     return saved;
 }
 

@@ -1,4 +1,4 @@
-// PNG files to and from textures (through SDL2_image): screenshots and optional art.
+// PNG files to and from textures (through libpng): screenshots and optional art.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -20,8 +20,7 @@ struct PixelBudget {
 class ImageFile {
 public:
     // The picture as RGBA8, or null (and a warning) when the file is missing, too large (for
-    // `budget` too, when one is given), not a PNG or not readable. Only PNG is read: the
-    // other decoders of the image library are no part of what the program takes from outside.
+    // `budget` too, when one is given), not a PNG or not readable. Only PNG is read.
     static TexturePtr LoadPng(const std::string& path, PixelBudget* budget = nullptr);
     // The same for the bytes of a PNG already in memory; `name` names the texture and the log
     // lines.

@@ -1,27 +1,22 @@
-// SDL2_mixer playback: channel 0 loops music, channels 1..32 play one-shots.
+// An SDL audio device whose callback runs the game's mixer.
 #include "engine/sdl/SdlAudioService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Work.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #ifdef __linux__
 #include <dlfcn.h>
 #endif
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Engine {
 namespace {
 
-constexpr int MusicChannel = 0;
-constexpr int OneShotGroup = 1;
-
-int MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+constexpr int OutputChannels = 2;
+constexpr int BufferFrames = 1024;
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -40,6 +35,25 @@ void SilenceAlsa() {
 #endif
 }
 
+// The clip's samples at the output's rate, or empty when SDL cannot convert them.
+std::vector<std::int16_t> Resampled(const SoundClip& clip) {
+    const auto& samples = clip.Samples();
+    SDL_AudioCVT cvt{};
+    if (samples.empty() || SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.SampleRate(), AUDIO_S16SYS,
+                                             1, SdlAudioService::OutputRate) < 0)
+        return {};
+    const auto bytes = samples.size() * sizeof(std::int16_t);
+    std::vector<std::int16_t> converted(samples.size() *
+                                        static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.data(), samples.data(), bytes);
+    cvt.buf = reinterpret_cast<Uint8*>(converted.data());
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return {};
+    converted.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    return converted;
+}
+
 } // namespace
 
 SdlAudioService::SdlAudioService() {
@@ -48,106 +62,117 @@ SdlAudioService::SdlAudioService() {
         Log::Warning("No audio device ({}); playing without sound", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning("No audio device ({}); playing without sound", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioSpec want{};
+    want.freq = OutputRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = OutputChannels;
+    want.samples = BufferFrames;
+    want.callback = Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts from this format to the hardware's.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (_device == 0) {
+        Log::Warning("No audio device ({}); playing without sound", SDL_GetError());
+        // The audio subsystem stays initialised until the program ends: shutting the drivers
+        // down again after a failed open takes a tenth of a second of the start.
         return;
     }
-    _open = true;
-    int channels = 0;
-    Mix_QuerySpec(&_frequency, &_format, &channels);
-    _channels = channels;
-    Mix_AllocateChannels(OneShotChannels + 1);
-    Mix_ReserveChannels(1); // the music channel is never picked for a one-shot
-    Mix_GroupChannels(1, OneShotChannels, OneShotGroup);
+    SDL_PauseAudioDevice(_device, 0);
 }
 
 SdlAudioService::~SdlAudioService() {
-    if (!_open)
+    if (_device == 0)
         return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, converted] : _chunks)
-        Mix_FreeChunk(converted->chunk);
-    _chunks.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioService::ChunkFor(const SoundClip& clip) {
-    const auto it = _chunks.find(clip.Id());
-    if (it != _chunks.end())
-        return it->second->chunk;
+void SdlAudioService::Callback(void* self, std::uint8_t* stream, int bytes) {
+    auto& service = *static_cast<SdlAudioService*>(self);
+    service._mixer.Mix({reinterpret_cast<std::int16_t*>(stream),
+                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
 
-    auto converted = std::make_unique<Converted>();
-    const auto& samples = clip.Samples();
-    const auto bytes = samples.size() * sizeof(std::int16_t);
-    SDL_AudioCVT cvt{};
-    if (!samples.empty() && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.SampleRate(), _format,
-                                              static_cast<Uint8>(_channels), _frequency) >= 0) {
-        converted->data.resize(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-        std::memcpy(converted->data.data(), samples.data(), bytes);
-        cvt.buf = converted->data.data();
-        cvt.len = static_cast<int>(bytes);
-        if (SDL_ConvertAudio(&cvt) == 0) {
-            converted->data.resize(static_cast<std::size_t>(cvt.len_cvt));
-            converted->chunk = Mix_QuickLoad_RAW(converted->data.data(),
-                                                 static_cast<Uint32>(converted->data.size()));
+AudioMixer::Source SdlAudioService::SourceFor(const SoundClip& clip) {
+    const auto it = _sources.find(clip.Id());
+    if (it != _sources.end())
+        return it->second;
+    AudioMixer::Source source;
+    if (clip.SampleRate() == OutputRate) {
+        if (auto owner = clip.weak_from_this().lock()) {
+            source = {owner, owner->Samples()};
+            _sources.emplace(clip.Id(), source);
+            return source;
         }
+        // A copy, as the service cannot know how long the caller keeps a clip it does not
+        // share.
+        auto samples = std::make_shared<const std::vector<std::int16_t>>(clip.Samples());
+        source = {samples, *samples};
+    } else {
+        auto samples = std::make_shared<const std::vector<std::int16_t>>(Resampled(clip));
+        if (samples->empty() && !clip.Samples().empty())
+            Log::Warning("Cannot prepare sound {}: {}", clip.Name(), SDL_GetError());
+        source = {samples, *samples};
     }
-    if (converted->chunk == nullptr && !samples.empty())
-        Log::Warning("Cannot prepare sound {}: {}", clip.Name(), SDL_GetError());
-    Mix_Chunk* chunk = converted->chunk;
-    _chunks.emplace(clip.Id(), std::move(converted));
-    return chunk;
+    _sources.emplace(clip.Id(), source);
+    return source;
 }
 
 void SdlAudioService::PlayOneShot(const SoundClip& clip, float volume) {
-    if (!_open)
+    if (_device == 0)
         return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr)
+    const AudioMixer::Source source = SourceFor(clip);
+    if (source.samples.empty())
         return;
-    int channel = Mix_GroupAvailable(OneShotGroup);
-    if (channel < 0) {
-        // Every channel is busy: the sound that started longest ago gives way.
-        channel = Mix_GroupOldest(OneShotGroup);
-        if (channel >= 0)
-            Mix_HaltChannel(channel);
-    }
-    if (channel < 0)
-        return;
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    SDL_LockAudioDevice(_device);
+    _mixer.PlayOneShot(source, volume);
+    SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudioService::PlayMusic(const SoundClip& clip, float volume) {
     _musicPlaying = true;
-    if (!_open)
+    if (_device == 0)
         return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr)
-        return;
-    Mix_Volume(MusicChannel, MixVolume(volume));
-    Mix_PlayChannel(MusicChannel, chunk, -1);
+    // Music still being made on a worker starts once it is ready, rather than holding up the
+    // frame that asks for it.
+    if (WorkThreads && !clip.Ready() && clip.SampleRate() == OutputRate) {
+        if (auto owner = clip.weak_from_this().lock()) {
+            SDL_LockAudioDevice(_device);
+            _mixer.PlayMusicWhenReady(std::move(owner), volume);
+            SDL_UnlockAudioDevice(_device);
+            return;
+        }
+    }
+    const AudioMixer::Source source = SourceFor(clip);
+    SDL_LockAudioDevice(_device);
+    _mixer.PlayMusic(source, volume);
+    SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudioService::SetMusicVolume(float volume) {
-    if (_open)
-        Mix_Volume(MusicChannel, MixVolume(volume));
+    if (_device == 0)
+        return;
+    SDL_LockAudioDevice(_device);
+    _mixer.SetMusicGain(volume);
+    SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudioService::StopMusic() {
     _musicPlaying = false;
-    if (_open)
-        Mix_HaltChannel(MusicChannel);
+    if (_device == 0)
+        return;
+    SDL_LockAudioDevice(_device);
+    _mixer.StopMusic();
+    SDL_UnlockAudioDevice(_device);
 }
 
 int SdlAudioService::PlayingOneShots() const {
-    if (!_open)
+    if (_device == 0)
         return 0;
-    int playing = 0;
-    for (int c = 1; c <= OneShotChannels; ++c)
-        playing += Mix_Playing(c) != 0 ? 1 : 0;
+    SDL_LockAudioDevice(_device);
+    const int playing = _mixer.PlayingOneShots();
+    SDL_UnlockAudioDevice(_device);
     return playing;
 }
 

@@ -1,23 +1,24 @@
-// Sound through SDL2_mixer: 32 channels for one-shots that overlap (the oldest gives way when
-// all are busy) and one reserved channel that loops the music. Clips are converted to the
-// device's format once and cached by clip id. Without an audio device it warns once and
-// stays silent, keeping only the music flag.
+// Sound through an SDL audio device fed by the game's own mixer (AudioMixer): 32 one-shot
+// voices that overlap (the oldest gives way when all are busy) and one that loops the music.
+// The device is opened at 44.1 kHz, 16-bit stereo, and SDL converts to whatever the hardware
+// takes; clips at another rate are converted once and kept by clip id, clips at the output's
+// rate are played from their own samples. Without an audio device it warns once and stays
+// silent, keeping only the music flag.
 #pragma once
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioService.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
-
-struct Mix_Chunk;
 
 namespace Engine {
 
 class SdlAudioService : public AudioService {
 public:
-    static constexpr int OneShotChannels = 32;
+    static constexpr int OneShotChannels = AudioMixer::OneShotVoices;
+    static constexpr int OutputRate = 44100;
 
     SdlAudioService();
     ~SdlAudioService() override;
@@ -31,24 +32,19 @@ public:
     bool MusicPlaying() const override { return _musicPlaying; }
 
     // Whether a device was opened (false: silent).
-    bool HasDevice() const { return _open; }
+    bool HasDevice() const { return _device != 0; }
     // One-shots playing right now.
     int PlayingOneShots() const;
-    std::size_t CachedClips() const { return _chunks.size(); }
+    std::size_t CachedClips() const { return _sources.size(); }
 
 private:
-    struct Converted {
-        std::vector<std::uint8_t> data;
-        Mix_Chunk* chunk = nullptr;
-    };
-    Mix_Chunk* ChunkFor(const SoundClip& clip);
+    AudioMixer::Source SourceFor(const SoundClip& clip);
+    static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-    bool _open = false;
+    std::uint32_t _device = 0;
     bool _musicPlaying = false;
-    int _frequency = 44100;
-    std::uint16_t _format = 0;
-    int _channels = 2;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Converted>> _chunks;
+    AudioMixer _mixer;
+    std::unordered_map<std::uint64_t, AudioMixer::Source> _sources;
 };
 
 } // namespace Engine
