@@ -122,11 +122,13 @@ void AdsManager::ScheduleOnce(std::string_view name, std::function<void()> call)
 // ---- Interstitial ----
 
 void AdsManager::LoadInterstitialAd() {
+    AdService* service = AdService::Installed();
+    if (service && !service->ServesAds())
+        return;
     if (interstitialAdUnitId.empty()) {
         Log::Warning("⚠ No se ha configurado el Interstitial Ad Unit ID");
         return;
     }
-    AdService* service = AdService::Installed();
     if (!service)
         return;
     Log::Info("🔄 Cargando Interstitial...");
@@ -197,11 +199,13 @@ void AdsManager::LoadAllRewardedAds() {
 }
 
 void AdsManager::LoadRewardedAd(int index, std::string adUnitId) {
+    AdService* service = AdService::Installed();
+    if (service && !service->ServesAds())
+        return;
     if (adUnitId.empty()) {
         Log::Warning("⚠ Ad Unit ID vacío en índice {0}", index);
         return;
     }
-    AdService* service = AdService::Installed();
     if (!service)
         return;
     Log::Info("🔄 Cargando Rewarded {0}: {1}", index, adUnitId);

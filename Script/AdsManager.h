@@ -14,7 +14,8 @@
 //   fails to present), or before it returns when none is ready.
 //   No callback runs after the manager has been destroyed.
 //
-// Failed loads retry after 10 seconds; at most one retry of the interstitial and one reload
+// A service that serves no advertisements (--ads none) gets no load at all. Failed loads retry
+// after 10 seconds; at most one retry of the interstitial and one reload
 // of all rewarded slots are pending at any time, however many loads fail.
 //
 // Unit identifiers: built-in "publisher/unit" defaults, replaced by the scene's values, and by

@@ -38,6 +38,9 @@ public:
     // An advertisement covers the screen: keys and the pointer belong to it. Game keys that are
     // read before the advertisement's own handler in a frame (pause on Escape) check this.
     virtual bool IsShowingAd() const = 0;
+    // False when the service is switched off and every load would fail: callers then load
+    // nothing at all (and log nothing) rather than retry for ever.
+    virtual bool ServesAds() const { return true; }
 
     // The installed service, or null.
     static AdService* Installed();

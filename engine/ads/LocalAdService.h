@@ -63,6 +63,7 @@ public:
     void LoadRewarded(std::string_view adUnitId, const AdRequest& request,
                       RewardedLoadCallback onLoaded) override;
     bool IsShowingAd() const override;
+    bool ServesAds() const override { return _options.mode != AdsMode::None; }
 
     const LocalAdServiceOptions& Options() const { return _options; }
     // The card of the current scene (made on first use; null before, or without a scene).

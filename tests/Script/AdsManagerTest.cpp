@@ -450,12 +450,6 @@ TEST(AdsManagerOnTheLocalService, RewardsOnlineAndFailsOfflineOrWithoutAds) {
          -1,
          {"fail"},
          "❌ Error cargando Rewarded 1: network error: the device is offline"},
-        {"ads none",
-         Engine::Ads::AdsMode::None,
-         false,
-         -1,
-         {"fail"},
-         "❌ Error cargando Rewarded 2: no fill: advertisements are switched off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -484,6 +478,26 @@ TEST(AdsManagerOnTheLocalService, RewardsOnlineAndFailsOfflineOrWithoutAds) {
             EXPECT_TRUE(AdsManager::Instance()->rewardedAd1->CanShowAd()) << "slot 1 refilled";
         }
     }
+}
+
+// With advertisements switched off no slot is loaded, so a long session logs nothing, and a
+// player who asks for an extra life hears "no" after the usual wait.
+TEST(AdsManagerOnTheLocalService, WithAdsSwitchedOffNothingIsLoadedOrLogged) {
+    Engine::Ads::ScopedAdService installed(
+        Engine::Ads::LocalAdService::Create({.mode = Engine::Ads::AdsMode::None}));
+    SceneDriver driver(BuildManager);
+    driver.StepSeconds(1);
+    driver.ClearLog();
+    driver.StepSeconds(60);
+    EXPECT_TRUE(driver.LogLines().empty()) << driver.LogLines().front().text;
+    EXPECT_EQ(AdsManager::Instance()->rewardedAd1, nullptr);
+    EXPECT_EQ(AdsManager::Instance()->interstitialAd, nullptr);
+
+    Strings outcomes;
+    AdsManager::Instance()->ShowRewardedAd([&] { outcomes.push_back("success"); },
+                                           [&] { outcomes.push_back("fail"); });
+    driver.StepSeconds(6);
+    EXPECT_EQ(outcomes, Strings{"fail"});
 }
 
 } // namespace
