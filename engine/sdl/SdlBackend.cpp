@@ -36,6 +36,10 @@ constexpr long long TextureIdleFrames = 600;
 // A presented frame waits at most this much short of a full period, so a vsync that blocks
 // in the present is never made to miss the next refresh by our own sleep.
 constexpr double VsyncSlackSeconds = 0.002;
+// A present that asks for vsync but comes back at once (a virtual display, a driver that
+// ignores the swap interval) lets every frame come early by the slack, 63 a second instead of
+// 60: after this many drawn frames in a row that came early, the schedule alone holds the rate.
+constexpr int EarlyFramesWithoutVsync = 60;
 constexpr Uint16 RumbleStrength = 0xC000;
 constexpr Uint32 RumbleMilliseconds = 150;
 
@@ -553,7 +557,16 @@ void SdlBackend::WaitForNextFrame(int targetFrameRate) {
     }
     if (until > now)
         std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
-    _lastWaitEnd = ClockSeconds();
+    const double waitEnd = ClockSeconds();
+    if (_vsync && _drewLastFrame) {
+        const bool early = waitEnd - _lastWaitEnd < period - VsyncSlackSeconds / 4;
+        _earlyFrames = early ? _earlyFrames + 1 : 0;
+        if (_earlyFrames >= EarlyFramesWithoutVsync) {
+            _vsync = false;
+            Log::Info("The present does not wait for the display; frames are paced by the clock");
+        }
+    }
+    _lastWaitEnd = waitEnd;
     _drewLastFrame = false;
 }
 

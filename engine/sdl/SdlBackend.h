@@ -154,8 +154,9 @@ private:
     std::uint64_t _clockStart = 0;
     double _nextFrameAt = -1;
     double _lastWaitEnd = 0;
-    bool _vsync = false;
+    bool _vsync = false; // the present waits for the display (as far as we know)
     bool _drewLastFrame = false;
+    int _earlyFrames = 0; // drawn frames in a row that came before their period
 
     std::unique_ptr<FontService> _font;
     std::unique_ptr<SdlAudioService> _audio;
