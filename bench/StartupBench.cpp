@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -55,7 +56,8 @@ BENCHMARK(BM_StartUpFont)->Unit(benchmark::kMillisecond);
 
 // The play scene built on made content, to its first drawn frame.
 void BM_StartUpFirstFrame(benchmark::State& state) {
-    const auto content = std::make_shared<const Content::GameContent>(Content::GameContent::Create(""));
+    const auto content =
+        std::make_shared<const Content::GameContent>(Content::GameContent::Create(""));
     Engine::ServicesStart quiet;
     quiet.consoleLog = false;
     for (auto _ : state) {
@@ -70,33 +72,58 @@ void BM_StartUpFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Heap allocations of a piece lock in the model: a hard drop locks the piece, clears full
-// rows and brings in the next piece and the preview's. The first locks fill the pools and are
-// left out.
+// Heap allocations of a piece lock in the model: the piece is moved to a column of the deal's
+// choosing and dropped, so rows fill and clear; a hard drop locks it, clears full rows and
+// brings in the next piece and the preview's. The first locks fill the pools and are left out,
+// and so are the locks that topped out (a new game) or completed a level.
 void BM_AllocationsPerLock(benchmark::State& state) {
     Model::Board board(10, 20, std::make_shared<Model::BalancedRandomPieceProvider>(7));
     InputSystem::KeyboardInput keyboard;
     Game game(board, keyboard);
-    game.LifeLostCallback = [&] { game.Start(true); };
-    game.Start(true);
-    auto lock = [&] {
-        const Model::Piece* falling = board.Piece.get();
-        game.SetNextAction(Model::PlayerAction::Fall);
-        for (int frame = 0; frame < 10 && board.Piece.get() == falling; ++frame)
-            game.Update(1.0f / 60.0f);
+    bool restarted = false;
+    game.LifeLostCallback = [&] {
+        restarted = true;
+        game.Start(true);
     };
-    for (int i = 0; i < 200; ++i)
+    game.LevelUpEvent.Add([&](int) {
+        restarted = true;
+        game.StartNextLevel();
+    });
+    game.Start(true);
+    std::uint32_t deal = 7;
+    auto step = [&](Model::PlayerAction action) {
+        game.SetNextAction(action);
+        game.Update(1.0f / 60.0f);
+    };
+    auto lock = [&] {
+        deal = deal * 1664525u + 1013904223u;
+        const int shift = int(deal >> 28) % 9 - 4;
+        for (int i = 0; i < std::abs(shift); ++i)
+            step(shift < 0 ? Model::PlayerAction::MoveLeft : Model::PlayerAction::MoveRight);
+        const Model::Piece* falling = board.Piece.get();
+        for (int frame = 0; frame < 10 && board.Piece.get() == falling; ++frame)
+            step(Model::PlayerAction::Fall);
+    };
+    for (int i = 0; i < 300; ++i)
         lock();
-    long long locks = 0, allocations = 0;
+    long long locks = 0, allocations = 0, rows = 0;
     for (auto _ : state) {
+        restarted = false;
+        const int linesBefore = game.Level->Lines;
         Bench::AllocationCounter::Start();
         lock();
-        allocations += Bench::AllocationCounter::Stop();
+        const long long made = Bench::AllocationCounter::Stop();
+        if (restarted)
+            continue;
+        allocations += made;
+        rows += game.Level->Lines - linesBefore;
         ++locks;
     }
-    state.counters["allocs_per_lock"] = double(allocations) / double(locks);
+    state.counters["allocs_per_lock"] = double(allocations) / double(std::max(1LL, locks));
+    state.counters["locks"] = double(locks);
+    state.counters["rows_cleared"] = double(rows);
 }
-BENCHMARK(BM_AllocationsPerLock)->Iterations(2000);
+BENCHMARK(BM_AllocationsPerLock)->Iterations(3000);
 
 // Frames presented per second by the SDL backend asking for vsync, on SDL's dummy video driver
 // (whose present returns at once, as a virtual display's does), over two seconds.

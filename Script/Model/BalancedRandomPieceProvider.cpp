@@ -22,8 +22,10 @@ constexpr std::array<Shape, 7> ShapeTable = {{
 }};
 
 std::shared_ptr<Piece> MakePiece(PieceType type) {
-    const auto positions = BalancedRandomPieceProvider::GetBlockPositions(type);
-    return std::make_shared<Piece>(positions, type, true);
+    const auto index = static_cast<std::int32_t>(type);
+    if (index < 0 || index >= static_cast<std::int32_t>(ShapeTable.size()))
+        throw Shared::ArgumentOutOfRangeError("type", index);
+    return Piece::Make(ShapeTable[static_cast<std::size_t>(index)], type, true);
 }
 
 } // namespace
@@ -39,7 +41,7 @@ std::shared_ptr<Piece> BalancedRandomPieceProvider::GetPiece() {
         return MakePiece(type);
     }
     const PieceType type = NextType();
-    _bag.pop_front();
+    ++_bagNext;
     return MakePiece(type);
 }
 
@@ -52,9 +54,9 @@ PieceType BalancedRandomPieceProvider::NextPieceType() {
 }
 
 PieceType BalancedRandomPieceProvider::NextType() {
-    if (_bag.empty())
+    if (_bagNext == _bag.size())
         RefillBag();
-    return _bag.front();
+    return _bag[_bagNext];
 }
 
 void BalancedRandomPieceProvider::ForceNextPiece(PieceType pieceType) {
@@ -69,7 +71,8 @@ void BalancedRandomPieceProvider::RefillBag() {
         --n;
         std::swap(cycle[k], cycle[n]);
     }
-    _bag.insert(_bag.end(), cycle.begin(), cycle.end());
+    _bag = cycle;
+    _bagNext = 0;
 }
 
 std::uint32_t BalancedRandomPieceProvider::Draw(std::uint32_t bound) {

@@ -8,8 +8,8 @@
 #include "Script/Model/Position.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <random>
 #include <vector>
@@ -42,7 +42,9 @@ private:
     std::uint32_t Draw(std::uint32_t bound);
 
     std::mt19937 _random;
-    std::deque<PieceType> _bag;
+    // The shuffled cycle being dealt, and the next to deal (the cycle's size: none left).
+    std::array<PieceType, 7> _bag{};
+    std::size_t _bagNext = 7;
     std::optional<PieceType> _forcedNextPiece;
 };
 

@@ -33,6 +33,10 @@ Board::Board(std::int32_t width, std::int32_t height, std::shared_ptr<IPieceProv
       _pieceProvider(std::move(pieceProvider)) {
     if (!_pieceProvider)
         _pieceProvider = std::make_shared<BalancedRandomPieceProvider>();
+    // Room for a full board and the piece above it, so that no lock grows the lists.
+    const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 8;
+    _blocks.reserve(cells);
+    _remaining.reserve(cells);
 }
 
 // ---- Tests ----
@@ -251,7 +255,8 @@ std::int32_t Board::RemoveFullRows() {
     std::int32_t count = 0;
     // Blocks per row, counted once. Top down, the shift after a removal only lowers rows that
     // were already examined, so the counts below the removed row stay right.
-    std::vector<std::int32_t> blocksInRow(static_cast<std::size_t>(height), 0);
+    auto& blocksInRow = _blocksInRow; // kept, so that a lock allocates nothing
+    blocksInRow.assign(static_cast<std::size_t>(height), 0);
     for (const auto& block : _blocks)
         if (block->Position.Row >= 0 && block->Position.Row < height)
             ++blocksInRow[static_cast<std::size_t>(block->Position.Row)];
@@ -272,11 +277,13 @@ std::int32_t Board::RemoveFullRows() {
 void Board::RaiseRemovedForRemainingBlocks() {
     if (BlockRemovedEvent.Count() == 0)
         return;
-    const BlockList remaining = _blocks; // handlers may change the list
+    auto& remaining = _remaining; // handlers may change the list; kept, as above
+    remaining.assign(_blocks.begin(), _blocks.end());
     for (std::int32_t row = height - 1; row >= 0; --row)
         for (const auto& block : remaining)
             if (block->Position.Row == row)
                 BlockRemovedEvent.Raise(block);
+    remaining.clear();
 }
 
 Board::BlockList Board::GetBlocksFromRow(std::int32_t row) const {

@@ -111,6 +111,8 @@ private:
     std::int32_t width;
     std::int32_t height;
     BlockList _blocks;
+    std::vector<std::int32_t> _blocksInRow; // RemoveFullRows' counts
+    BlockList _remaining;                   // the blocks whose removal is being raised
     std::shared_ptr<IPieceProvider> _pieceProvider;
     // Scratch space reused by the tests and moves, so they allocate nothing per call.
     mutable std::vector<std::uint8_t> _cellCounts;

@@ -9,8 +9,7 @@ namespace Stackfall::Model {
 namespace {
 
 // Smallest and largest value of one coordinate over the blocks; (0, 0) for no blocks.
-std::pair<int, int> Range(const std::vector<std::shared_ptr<Block>>& blocks,
-                          std::int32_t Position::*field) {
+std::pair<int, int> Range(const PieceBlocks& blocks, std::int32_t Position::*field) {
     if (blocks.empty())
         return {0, 0};
     int lowest = blocks.front()->Position.*field;
@@ -22,7 +21,7 @@ std::pair<int, int> Range(const std::vector<std::shared_ptr<Block>>& blocks,
     return {lowest, highest};
 }
 
-int Extent(const std::vector<std::shared_ptr<Block>>& blocks, std::int32_t Position::*field) {
+int Extent(const PieceBlocks& blocks, std::int32_t Position::*field) {
     const auto [lowest, highest] = Range(blocks, field);
     return std::abs(highest - lowest) + 1;
 }
@@ -33,7 +32,13 @@ Piece::Piece(std::span<const Position> blockPositions, PieceType type, bool canR
     : canRotate(canRotate), Type(type) {
     blocks.reserve(blockPositions.size());
     for (const auto& position : blockPositions)
-        blocks.push_back(std::make_shared<Block>(position, type));
+        blocks.push_back(std::allocate_shared<Block>(RecyclingAllocator<Block>{}, position, type));
+}
+
+std::shared_ptr<Piece> Piece::Make(std::span<const Position> blockPositions, PieceType type,
+                                   bool canRotate) {
+    return std::allocate_shared<Piece>(RecyclingAllocator<Piece>{}, blockPositions, type,
+                                       canRotate);
 }
 
 int Piece::Width() const {

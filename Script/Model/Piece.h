@@ -5,6 +5,7 @@
 #include "Script/Model/Block.h"
 #include "Script/Model/PieceType.h"
 #include "Script/Model/Position.h"
+#include "Script/Model/Recycler.h"
 
 #include <memory>
 #include <span>
@@ -13,12 +14,15 @@
 
 namespace Stackfall::Model {
 
+// A piece's blocks; the list's memory, like the blocks' and the piece's own, is recycled.
+using PieceBlocks = std::vector<std::shared_ptr<Block>, RecyclingAllocator<std::shared_ptr<Block>>>;
+
 // A snapshot of where each block of a piece stood, keyed by the block's identity.
 using PiecePositions = std::unordered_map<const Block*, Position>;
 
 class Piece {
 public:
-    std::vector<std::shared_ptr<Block>> blocks;
+    PieceBlocks blocks;
     bool canRotate = true;
     PieceType Type;
     bool JustFinishedStackfall = false;
@@ -32,6 +36,10 @@ public:
     int Top() const;
 
     PiecePositions GetPositions() const;
+
+    // A piece whose memory is recycled (see Recycler).
+    static std::shared_ptr<Piece> Make(std::span<const Position> blockPositions, PieceType type,
+                                       bool canRotate = true);
 };
 
 } // namespace Stackfall::Model
