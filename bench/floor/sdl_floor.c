@@ -1,6 +1,7 @@
 /* The floor that the game's start-up and window costs are compared with: a bare SDL2 program
- * that opens what the game opens (video and audio, a window with an accelerated renderer) and
- * presents a cleared frame with one textured quad, paced to 60 frames a second.
+ * that opens a window with an accelerated renderer (and the gamepads, as the game does) and
+ * presents a cleared frame with one textured quad, paced to 60 frames a second. It opens no
+ * sound: with a sound device, the game's sound is a cost above the floor.
  *
  *   sdl_floor [--frames N] [--size WxH] [--fullscreen] [--headless]
  *
@@ -26,7 +27,7 @@ static int Headless(long frames) {
 }
 
 static int Window(long frames, int width, int height, int fullscreen) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
         return 1;
     }

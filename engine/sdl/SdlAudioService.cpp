@@ -9,7 +9,10 @@
 #include <dlfcn.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -35,6 +38,30 @@ void SilenceAlsa() {
 #endif
 }
 
+// Whether any of SDL's audio drivers could find a device here. Without a sound card or a sound
+// server, SDL's audio start-up (ALSA's device scan and a hotplug thread that rescans every
+// second) buys nothing and its shutdown takes a tenth of a second. A driver named in
+// SDL_AUDIODRIVER is always tried.
+bool SoundDeviceMayExist() {
+#if defined(__linux__)
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver)
+        return true;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server)
+        return true;
+    std::error_code ignored;
+    for (const char* path : {"/dev/snd", "/dev/dsp"})
+        if (std::filesystem::exists(path, ignored))
+            return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ignored))
+                return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 // The clip's samples at the output's rate, or empty when SDL cannot convert them.
 std::vector<std::int16_t> Resampled(const SoundClip& clip) {
     const auto& samples = clip.Samples();
@@ -57,6 +84,10 @@ std::vector<std::int16_t> Resampled(const SoundClip& clip) {
 } // namespace
 
 SdlAudioService::SdlAudioService() {
+    if (!SoundDeviceMayExist()) {
+        Log::Warning("No audio device (no sound card or sound server); playing without sound");
+        return;
+    }
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No audio device ({}); playing without sound", SDL_GetError());
