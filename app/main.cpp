@@ -19,6 +19,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlFontService.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/web/WebBackend.h"
 
@@ -160,6 +161,23 @@ std::string ListInWords(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)
         out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
     return out;
+}
+
+// Where the TrueType font was found, kept so that the next start need not ask fontconfig.
+constexpr std::string_view FontFileKey = "Stackfall.font.file";
+constexpr std::string_view FontFamilyKey = "Stackfall.font.family";
+
+void UseRememberedFont() {
+    Engine::SdlFontService::UseRememberedFont(
+        {Engine::Storage::Preferences::GetString(FontFileKey, ""),
+         Engine::Storage::Preferences::GetString(FontFamilyKey, "")});
+}
+
+void RememberFont() {
+    if (const auto font = Engine::SdlFontService::FoundFont()) {
+        Engine::Storage::Preferences::SetString(FontFileKey, font->path);
+        Engine::Storage::Preferences::SetString(FontFamilyKey, font->family);
+    }
 }
 
 // --lang, else the first language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
@@ -343,6 +361,7 @@ std::optional<int> ProgramRun::Open() {
     auto made = Engine::StartWork(Stackfall::Content::GameContent::Create, _options.assetsDir,
                                   std::cref(*_texts));
     std::string error;
+    UseRememberedFont();
     _backend = OpenBackend(_options, error);
     if (!_backend) {
         // The backend's reason already points to --headless.
@@ -440,6 +459,7 @@ int ProgramRun::Close() {
     _scene.reset();
     if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(_backend.get()))
         Stackfall::WindowMemory::Save(window->Placement());
+    RememberFont();
     Engine::Storage::Preferences::Flush();
     if (const int saving = SaveStatus(_options); saving != 0)
         return saving;

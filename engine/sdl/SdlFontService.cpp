@@ -10,6 +10,8 @@
 #endif
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -18,10 +20,12 @@ namespace {
 constexpr const char* WantedFamily = "DejaVu Sans";
 constexpr int MaxPixelSize = 1024;
 
-struct FontFile {
-    std::string path;
-    std::string family;
-};
+using FontFile = SdlFontService::FontFile;
+
+FontFile& Remembered() {
+    static FontFile font;
+    return font;
+}
 
 #ifdef STACKFALL_BUNDLED_FONT
 // A build without fontconfig (the browser's) carries its own copy of the font.
@@ -30,6 +34,11 @@ std::optional<FontFile> LookUp() {
 }
 #else
 std::optional<FontFile> LookUp() {
+    if (const FontFile& font = Remembered(); !font.path.empty() && !font.family.empty()) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(font.path, ignored))
+            return font;
+    }
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr)
         return std::nullopt;
@@ -57,9 +66,17 @@ std::optional<FontFile> LookUp() {
 }
 #endif
 
+// The look-up's answer, once made; a remembered font given later asks again.
+std::optional<std::optional<FontFile>>& Answer() {
+    static std::optional<std::optional<FontFile>> answer;
+    return answer;
+}
+
 const std::optional<FontFile>& CachedLookUp() {
-    static const std::optional<FontFile> file = LookUp();
-    return file;
+    auto& answer = Answer();
+    if (!answer)
+        answer = LookUp();
+    return *answer;
 }
 
 struct Bounds {
@@ -89,6 +106,15 @@ std::optional<std::string> SdlFontService::FindFontFile() {
     if (!file)
         return std::nullopt;
     return file->path;
+}
+
+std::optional<SdlFontService::FontFile> SdlFontService::FoundFont() {
+    return CachedLookUp();
+}
+
+void SdlFontService::UseRememberedFont(FontFile font) {
+    Remembered() = std::move(font);
+    Answer().reset();
 }
 
 std::unique_ptr<SdlFontService> SdlFontService::Create() {

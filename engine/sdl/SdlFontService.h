@@ -24,8 +24,17 @@ class SdlFontService : public FontService {
 public:
     // The font service, or null (and a warning) when SDL2_ttf or the font is unavailable.
     static std::unique_ptr<SdlFontService> Create();
+    struct FontFile {
+        std::string path;
+        std::string family;
+    };
     // The font file fontconfig gives for DejaVu Sans (looked up once per process).
     static std::optional<std::string> FindFontFile();
+    // The font in use and its family, as a program may remember it for its next start.
+    static std::optional<FontFile> FoundFont();
+    // The font an earlier run found: taken without asking fontconfig (a few milliseconds of
+    // every start) while it is still a file.
+    static void UseRememberedFont(FontFile font);
     ~SdlFontService() override;
     SdlFontService(const SdlFontService&) = delete;
     SdlFontService& operator=(const SdlFontService&) = delete;
