@@ -1,7 +1,8 @@
 /* The floor that the game's start-up and window costs are compared with: a bare SDL2 program
  * that opens a window with an accelerated renderer (and the gamepads, as the game does) and
- * presents a cleared frame with one textured quad, paced to 60 frames a second. It opens no
- * sound: with a sound device, the game's sound is a cost above the floor.
+ * presents, paced to 60 frames a second, what the least of games shows: a picture over the
+ * whole window and one moving quad blended over it. It opens no sound: with a sound device,
+ * the game's sound is a cost above the floor.
  *
  *   sdl_floor [--frames N] [--size WxH] [--fullscreen] [--headless]
  *
@@ -44,8 +45,18 @@ static int Window(long frames, int width, int height, int fullscreen) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
     static Uint32 pixels[64 * 64];
     for (int i = 0; i < 64 * 64; ++i)
-        pixels[i] = 0xff4080c0u;
+        pixels[i] = 0xc04080c0u;
     SDL_UpdateTexture(texture, NULL, pixels, 64 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    /* The picture behind, at the size of the game's backgrounds. */
+    enum { PictureWidth = 540, PictureHeight = 960 };
+    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, PictureWidth, PictureHeight);
+    Uint32* picturePixels = malloc(sizeof(Uint32) * PictureWidth * PictureHeight);
+    for (int i = 0; i < PictureWidth * PictureHeight; ++i)
+        picturePixels[i] = 0xff000000u | (Uint32)((i / PictureWidth) % 256) << 8 | (Uint32)(i % 256);
+    SDL_UpdateTexture(picture, NULL, picturePixels, PictureWidth * 4);
+    free(picturePixels);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = frequency / 60;
     Uint64 next = SDL_GetPerformanceCounter() + period;
@@ -57,6 +68,7 @@ static int Window(long frames, int width, int height, int fullscreen) {
                 running = 0;
         SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
         SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture, NULL, NULL);
         SDL_Rect quad = {(int)(i % 200), 100, 128, 128};
         SDL_RenderCopy(renderer, texture, NULL, &quad);
         SDL_RenderPresent(renderer);
@@ -66,6 +78,7 @@ static int Window(long frames, int width, int height, int fullscreen) {
         next += period;
     }
     SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
