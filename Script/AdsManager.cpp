@@ -184,7 +184,9 @@ void AdsManager::ShowInterstitial(std::function<void()> onClose) {
         ad->Show();
         return;
     }
-    Log::Warning("⚠ Interstitial no disponible");
+    // With advertising off there is never one to show, and nothing to say about it.
+    if (const AdService* service = AdService::Installed(); !service || service->ServesAds())
+        Log::Warning("⚠ Interstitial no disponible");
     if (onClose)
         onClose();
     LoadInterstitialAd();

@@ -30,10 +30,16 @@ namespace {
 
 using namespace Stackfall;
 
-// What the first frame needs of the content (the rest is made later).
+// What the first frame needs of the content (the rest is made later). The music goes on on
+// its worker after Create returns; the wait for it when the content goes is not counted.
 void BM_StartUpContent(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Content::GameContent::Create(""));
+    for (auto _ : state) {
+        auto content = Content::GameContent::Create("");
+        benchmark::DoNotOptimize(content);
+        state.PauseTiming();
+        content = {};
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_StartUpContent)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -498,6 +498,13 @@ TEST(AdsManagerOnTheLocalService, WithAdsSwitchedOffNothingIsLoadedOrLogged) {
                                            [&] { outcomes.push_back("fail"); });
     driver.StepSeconds(6);
     EXPECT_EQ(outcomes, Strings{"fail"});
+
+    // Between levels: the level goes on at once, without a word in the log.
+    driver.ClearLog();
+    AdsManager::Instance()->ShowInterstitial([&] { outcomes.push_back("closed"); });
+    EXPECT_EQ(outcomes, (Strings{"fail", "closed"}));
+    driver.StepSeconds(20);
+    EXPECT_TRUE(driver.LogLines().empty()) << driver.LogLines().front().text;
 }
 
 } // namespace
