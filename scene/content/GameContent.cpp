@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 
 namespace Stackfall::Content {
 
@@ -106,7 +107,7 @@ void CreateEffects(GameContent& c) {
 
 // Files in the assets folder replace what was generated. Loading happens here, on the calling
 // thread, after every worker has finished.
-void ApplyOverrides(GameContent& c, AssetOverrides assets) {
+void ApplyOverrides(GameContent& c, AssetOverrides& assets) {
     auto sprite = [&](Engine::SpritePtr& s, const std::string& name) {
         s = assets.Sprite(name, s);
     };
@@ -148,11 +149,12 @@ void ApplyOverrides(GameContent& c, AssetOverrides assets) {
 }
 
 // The pictures are painted one at a time, when asked for: painting takes 8 MiB of floats each.
-Engine::LazySprites Backgrounds(const AssetOverrides& assets) {
+// The pictures' replacements share the other overrides' pixel budget.
+Engine::LazySprites Backgrounds(const std::shared_ptr<AssetOverrides>& assets) {
     std::vector<Engine::LazySprites::Maker> makers;
     for (int i = 0; i < BackgroundArt::Count; ++i)
         makers.emplace_back(
-            [assets, i] { return assets.Sprite(BackgroundFiles[i], BackgroundArt::Picture(i)); });
+            [assets, i] { return assets->Sprite(BackgroundFiles[i], BackgroundArt::Picture(i)); });
     return Engine::LazySprites(std::move(makers));
 }
 
@@ -184,9 +186,9 @@ GameContent GameContent::Create(const std::string& assetsDir, const Model::Local
     c.patternBlocks = std::move(made.patternBlocks);
     c.shadow = std::move(made.shadow);
     c.contrastShadow = std::move(made.contrastShadow);
-    const AssetOverrides assets(assetsDir);
+    const auto assets = std::make_shared<AssetOverrides>(assetsDir);
+    ApplyOverrides(c, *assets);
     c.backgrounds = Backgrounds(assets);
-    ApplyOverrides(c, assets);
     return c;
 }
 
