@@ -2,17 +2,19 @@
 """The catalogue compiler reads what gettext's tools write: wrapped strings, escapes, notes and
 flags; it leaves out what the game must show in English, and stops at what it cannot read."""
 
-import importlib.util
+import importlib.machinery
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "..", "scene", "content", "catalogue-table.py")
-spec = importlib.util.spec_from_file_location("catalogue_table", SCRIPT)
-table = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(table)
+# The compiler's file name has a hyphen, so it is loaded from its path rather than imported.
+loader = importlib.machinery.SourceFileLoader("catalogue_table", SCRIPT)
+table = types.ModuleType(loader.name)
+loader.exec_module(table)
 
 HEADER = 'msgid ""\nmsgstr ""\n"Language: xx\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
 
