@@ -1,5 +1,5 @@
-// The sound device. The backend installs one (SDL2_mixer, or the headless recorder); without
-// one, sound is silently dropped.
+// The sound device. The backend installs one (an SDL audio device with our own mixer, or the
+// headless recorder); without one, sound is silently dropped.
 #pragma once
 
 #include "engine/audio/SoundClip.h"

@@ -1,7 +1,7 @@
 // The desktop backend on SDL2: a resizable, high-DPI aware window, the SDL renderer (vsync,
 // software fallback) presenting draw lists, keyboard, mouse-as-touch, touch and game
 // controllers fed to Input, window and application events, frame pacing and screenshots.
-// While it exists it installs the TrueType font and the SDL2_mixer audio service.
+// While it exists it installs the TrueType font and the SDL audio service.
 //
 // The window opens where WindowPlacement::Choose puts it, and Placement() tells where it is,
 // so that the program can remember it for the next run. On a high-density display the
