@@ -79,6 +79,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stackfall_probe() {
             if (const Stackfall::Game* game = controller->GetGame()) {
                 probe["paused"] = game->IsPaused();
                 probe["piece"] = Piece(*game);
+                if (game->Score)
+                    probe["score"] = game->Score->Value;
             }
         }
     }

@@ -69,8 +69,11 @@ Module["preRun"].push(function () {
           e.preventDefault();
         };
         openStore = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        // Committed as soon as this task's changes are in: a page being left tears down its
+        // database connection, and a transaction still waiting to commit dies with it.
         Promise.resolve().then(function () {
           openStore = null;
+          if (transaction.commit) transaction.commit();
         });
       }
       change(openStore);

@@ -1,7 +1,8 @@
 // The browser game in Debian's chromium, as a phone, the phone turned to landscape and a
 // desktop: it draws, its on-screen buttons move and turn the piece, the pause menu opens by a
-// tap and by Escape, a setting and the saved game survive a reload, a second visit starts with
-// the network off, and nothing raises a page error. STACKFALL_WEB_DIR is the built page.
+// tap and by Escape, a setting and the saved game survive a reload (also one in the middle of
+// a game), a second visit starts with the network off, and nothing raises a page error.
+// STACKFALL_WEB_DIR is the built page.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { centreOf, control, launch, openPage, press, probeUntil, serve, setups, summary } from "./browser.mjs";
@@ -125,6 +126,20 @@ for (const [name, setup] of Object.entries(setups)) {
       assert.equal(restored.score, played.score, "score after the reload");
       assert.equal(restored.lines, played.lines, "lines after the reload");
       assert.equal(restored.lives, played.lives, "lives after the reload");
+      noPageErrors();
+    });
+
+    test("a reload in the middle of a game loses nothing", async () => {
+      // Each row moved down by the button is a point; the reload leaves the page as a closed
+      // tab does. The game goes on falling meanwhile, so the score may only have grown.
+      let state = await open();
+      const start = state.score;
+      for (let i = 0; i < 8; i++) await pressControl(state, "ButtonDown");
+      state = await probeUntil(page, (s) => s.score >= start + 8, "points from the down button");
+      const score = state.score;
+      await page.reload();
+      state = await probeUntil(page, (s) => s.piece && s.piece.length === 4, "the game after the reload", 30000);
+      assert.ok(state.score >= score, `score ${state.score} after the reload, ${score} before it`);
       noPageErrors();
     });
 
