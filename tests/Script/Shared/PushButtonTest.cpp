@@ -67,6 +67,8 @@ TEST(PushButton, HoldRepeatsAfterTheDelayThenAtTheInterval) {
     };
     const Case cases[] = {
         {"released before the delay", 1.0 / 60, 10, true, {}},
+        // A quick tap while frames come slowly: pressed and released between two frames.
+        {"pressed and released within one frame", 1.0 / 20, 0, true, {}},
         {"held half a second, fine clock", 0.001, 500, true, {0.18, 0.25, 0.32, 0.39, 0.46}},
         // At 60 fps each wait ends at the next frame: frames 11, 16, 21 and 26.
         {"held half a second at 60 fps",
