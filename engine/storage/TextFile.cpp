@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -63,6 +65,34 @@ std::string FillTemporary(FileOperations& files, int fd, std::string_view text) 
     return {};
 }
 
+// The files whose last replacement is in place but was not confirmed durable (the folder's
+// fsync failed): their text on disk may not survive a power loss, so it is written again even
+// when it is the same.
+struct Unsettled {
+    std::mutex mutex;
+    std::set<std::filesystem::path> paths;
+};
+
+Unsettled& UnsettledFiles() {
+    static Unsettled files;
+    return files;
+}
+
+void NoteSettled(const std::filesystem::path& path, bool settled) {
+    auto& files = UnsettledFiles();
+    const std::lock_guard lock(files.mutex);
+    if (settled)
+        files.paths.erase(path);
+    else
+        files.paths.insert(path);
+}
+
+bool IsUnsettled(const std::filesystem::path& path) {
+    auto& files = UnsettledFiles();
+    const std::lock_guard lock(files.mutex);
+    return files.paths.contains(path);
+}
+
 // Replaces `path` by a file holding `text`; the failing step and its reason, or empty.
 std::string Replace(const std::filesystem::path& path, std::string_view text) {
     const auto folder =
@@ -84,9 +114,11 @@ std::string Replace(const std::filesystem::path& path, std::string_view text) {
         ::unlink(temporary.c_str());
         return error;
     }
-    if (files.FsyncFolder(folder.c_str()) != 0)
-        return StepError(FileStep::FolderFsync);
-    return {};
+    const bool settled = files.FsyncFolder(folder.c_str()) == 0;
+    if (!settled)
+        error = StepError(FileStep::FolderFsync);
+    NoteSettled(path, settled);
+    return error;
 }
 
 // Reads at most one byte past `maxBytes`, so that a file that grows meanwhile is still caught.
@@ -123,6 +155,17 @@ bool IsTemporaryOf(const std::string& candidate, const std::string& prefix) {
                        candidate.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// Whether `path` is a durable file holding exactly `text`, so that replacing it would change
+// nothing. A file that cannot be read (or has another size) is not: it is replaced.
+bool AlreadyHolds(const std::filesystem::path& path, std::string_view text) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size != text.size() || IsUnsettled(path))
+        return false;
+    const ReadResult read = ReadAllText(path, text.size());
+    return read.Ok() && read.text == text;
+}
+
 } // namespace
 
 ReadResult ReadAllText(const std::filesystem::path& relativeOrAbsolute, std::size_t maxBytes) {
@@ -153,6 +196,9 @@ ReadResult ReadAllText(const std::filesystem::path& relativeOrAbsolute, std::siz
 bool WriteAllText(const std::filesystem::path& relativeOrAbsolute, std::string_view text,
                   std::string* error) {
     const auto path = ResolveInDataFolder(relativeOrAbsolute);
+    // Unchanged, the file is left as it is: no temporary, no fsync, no rename.
+    if (AlreadyHolds(path, text))
+        return true;
     const std::string failure = Replace(path, text);
     if (failure.empty())
         return true;

@@ -26,9 +26,12 @@ struct ReadResult {
 // A relative path names a file in the data folder.
 ReadResult ReadAllText(const std::filesystem::path& path,
                        std::size_t maxBytes = DefaultMaxTextBytes);
-// Creates the folder when needed. On failure the old file is intact (unless only the folder
-// fsync failed: the new file is then in place but perhaps not yet durable) and the result is
-// false; the failing step and its reason go to `error` when given, else to the log.
+// Creates the folder when needed. A file that already holds exactly `text` is left as it is
+// and the result is true: nothing is written, so an unchanged save costs no fsync (unless the
+// file's last replacement in this run was not confirmed durable: it is then written again).
+// On failure the old file is intact (unless only the folder fsync failed: the new file is then
+// in place but perhaps not yet durable) and the result is false; the failing step and its
+// reason go to `error` when given, else to the log.
 bool WriteAllText(const std::filesystem::path& path, std::string_view text,
                   std::string* error = nullptr);
 // True when the file is gone afterwards (also when it never existed).

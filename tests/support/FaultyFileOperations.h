@@ -1,11 +1,16 @@
 // File operations that fail one chosen step with a chosen errno, once or from then on, and
-// otherwise do the real thing. Installed for as long as the object lives.
+// otherwise do the real thing, counting the calls of each step. Installed for as long as the
+// object lives. Open and Close are the steps of a replacement (the temporary file's creation
+// and its close): a store first reads the file it replaces, to leave an unchanged one alone,
+// and that read's open and close go through untouched; Read fails the reads.
 #pragma once
 
 #include "engine/storage/FileOperations.h"
 
+#include <array>
 #include <cerrno>
 #include <optional>
+#include <set>
 
 namespace Stackfall::Testing {
 
@@ -21,8 +26,15 @@ public:
     void Fail(Step step, int error, bool fromThenOn) { _fault = Fault{step, error, fromThenOn}; }
     void Heal() { _fault.reset(); }
 
+    // How many times the step was asked for (failed or not) since the object was made.
+    int Calls(Step step) const { return _calls[static_cast<std::size_t>(step)]; }
+
     int OpenForReading(const char* path) override {
-        return Failing(Step::Open) ? -1 : FileOperations::OpenForReading(path);
+        ++_calls[static_cast<std::size_t>(Step::Open)];
+        const int fd = FileOperations::OpenForReading(path);
+        if (fd >= 0)
+            _reading.insert(fd);
+        return fd;
     }
     int CreateTemporary(char* pattern) override {
         return Failing(Step::Open) ? -1 : FileOperations::CreateTemporary(pattern);
@@ -35,6 +47,10 @@ public:
     }
     int Fsync(int fd) override { return Failing(Step::Fsync) ? -1 : FileOperations::Fsync(fd); }
     int Close(int fd) override {
+        if (_reading.erase(fd) > 0) {
+            ++_calls[static_cast<std::size_t>(Step::Close)];
+            return FileOperations::Close(fd);
+        }
         // A failing close still releases the descriptor, as close(2) does.
         const bool failing = Failing(Step::Close);
         const int closed = FileOperations::Close(fd);
@@ -57,6 +73,7 @@ private:
     };
 
     bool Failing(Step step) {
+        ++_calls[static_cast<std::size_t>(step)];
         if (!_fault || _fault->step != step)
             return false;
         errno = _lastError = _fault->error;
@@ -68,6 +85,8 @@ private:
     FileOperations* _previous;
     std::optional<Fault> _fault;
     int _lastError = 0;
+    std::set<int> _reading; // descriptors opened for reading
+    std::array<int, static_cast<std::size_t>(Step::FolderFsync) + 1> _calls{};
 };
 
 } // namespace Stackfall::Testing

@@ -1,12 +1,14 @@
 // Both stores that replace a file (the saved game and the preferences) under a failure at each
 // step of the replacement: the file on disk is exactly the old text or exactly the new one,
-// the failing step is logged, and once the fault is gone the next save succeeds; and a
-// fallback written while the file could not be read is folded back into it at the next start.
+// the failing step is logged, and once the fault is gone the next save succeeds; a save that
+// would leave the file as it is writes nothing; and a fallback written while the file could not
+// be read is folded back into it at the next start.
 #include "Script/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileOperations.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveTally.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FaultyFileOperations.h"
@@ -167,6 +169,63 @@ TEST(StoreFaults, EveryStepFailingLeavesTheOldOrTheNewFileAndTheNextSaveWorks) {
                     EXPECT_EQ(OnDisk(store->File()), store->TextOf(4));
                     EXPECT_EQ(FilesIn(storage.Folder()), 1u);
                 }
+}
+
+// The file is compared with what is on disk, not with what the store last wrote: a file changed
+// or removed behind the store's back is written again, so the save is never lost to it.
+TEST(StoreFaults, ASaveThatChangesNothingWritesNothingAndAnyDifferenceOnDiskIsWritten) {
+    using Faults = Stackfall::Testing::FaultyFileOperations;
+    using Engine::Storage::SaveTally;
+    struct Case {
+        const char* what;
+        std::function<void(Store&, Faults&)> meanwhile; // after a first save of generation 1
+        int generation;                                 // of the next save
+        int replacements;                               // the next save's fsyncs and renames
+    };
+    const Case cases[] = {
+        {"the same text", [](Store&, Faults&) {}, 1, 0},
+        {"a new text", [](Store&, Faults&) {}, 2, 1},
+        {"the same text, the file changed behind the store's back",
+         [](Store& store, Faults&) { std::ofstream(store.File()) << store.TextOf(9); }, 1, 1},
+        {"the same text, the file removed behind the store's back",
+         [](Store& store, Faults&) { std::filesystem::remove(store.File()); }, 1, 1},
+        {"the same text, the file unreadable for a moment",
+         [](Store&, Faults& faults) { faults.Fail(FileStep::Read, EIO, false); }, 1, 1},
+        {"the same text as a save whose folder fsync failed",
+         [](Store& store, Faults& faults) {
+             faults.Fail(FileStep::FolderFsync, EIO, false);
+             EXPECT_FALSE(store.Save(2));
+         },
+         2, 1},
+    };
+    for (const auto& [name, make] : Stores)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            Stackfall::Testing::TemporaryStorage storage;
+            const auto store = make(storage.Folder());
+            ASSERT_TRUE(store->Save(1));
+            Faults faults;
+            c.meanwhile(*store, faults);
+            const int written = SaveTally::WrittenCount(), failed = SaveTally::FailedCount();
+            const int fsyncs = faults.Calls(FileStep::Fsync);
+            const int renames = faults.Calls(FileStep::Rename);
+            const int folderFsyncs = faults.Calls(FileStep::FolderFsync);
+
+            EXPECT_TRUE(store->Save(c.generation));
+            EXPECT_EQ(OnDisk(store->File()), store->TextOf(c.generation));
+            EXPECT_EQ(faults.Calls(FileStep::Fsync) - fsyncs, c.replacements);
+            EXPECT_EQ(faults.Calls(FileStep::Rename) - renames, c.replacements);
+            EXPECT_EQ(faults.Calls(FileStep::FolderFsync) - folderFsyncs, c.replacements);
+            EXPECT_EQ(FilesIn(storage.Folder()), 1u) << "a temporary file is left";
+            // Skipped or not, the save is done: neither a failure nor a lost save.
+            EXPECT_EQ(SaveTally::WrittenCount(), written + 1);
+            EXPECT_EQ(SaveTally::FailedCount(), failed);
+
+            // Once the file holds it, saving it again writes nothing.
+            EXPECT_TRUE(store->Save(c.generation));
+            EXPECT_EQ(faults.Calls(FileStep::Fsync) - fsyncs, c.replacements);
+            EXPECT_EQ(faults.Calls(FileStep::FolderFsync) - folderFsyncs, c.replacements);
+        }
 }
 
 TEST(StoreFaults, AFallbackIsFoldedBackIntoItsFileAtTheNextStart) {
