@@ -18,8 +18,11 @@ std::optional<PlayerAction> TouchInput::GetPlayerAction() {
 }
 
 void TouchInput::Cancel() {
-    if (Input::TouchCount() > 0)
-        _cancelCurrentTouch = true;
+    if (Input::TouchCount() == 0)
+        return;
+    _cancelCurrentTouch = true;
+    // A touch begun and ended within this frame may already have yielded its tap.
+    _playerAction.reset();
 }
 
 void TouchInput::SetEnabled(bool enabled) {
@@ -48,6 +51,14 @@ void TouchInput::Update() {
     if (touch.phase == TouchPhase::Began) {
         TouchBegan(touch);
         return;
+    }
+    // Begun and ended between two frames (a quick tap or flick while frames come slowly): read
+    // as its beginning, its move and its end at once.
+    if (touch.began) {
+        Touch start = touch;
+        start.position -= touch.deltaPosition;
+        TouchBegan(start);
+        HandleMove(touch, touch.deltaPosition);
     }
     if (_followedFinger != touch.fingerId)
         return;

@@ -51,11 +51,10 @@ void BoardView::Update() {
 }
 
 bool BoardView::TouchBeganOnControl() const {
-    if (Engine::Input::TouchCount() == 0 ||
-        Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
+    if (Engine::Input::TouchCount() == 0 || !Engine::Input::GetTouch(0).began)
         return false;
     // The pointer routing, earlier in the frame, has given the press to the control under it.
-    return Engine::Scene::Of(*this).Pointer().Pressed() != nullptr;
+    return Engine::Scene::Of(*this).Pointer().PressedThisFrame() != nullptr;
 }
 
 // The shadow takes its views first, the blocks after it.

@@ -107,6 +107,7 @@ void Input::BeginFrame() {
     for (auto& x : t) {
         x.phase = TouchPhase::Stationary;
         x.deltaPosition = {};
+        x.began = false;
     }
 }
 
@@ -135,9 +136,10 @@ void Input::TouchBegin(int fingerId, Vector2 position) {
         t->phase = TouchPhase::Began;
         t->position = position;
         t->deltaPosition = {};
+        t->began = true;
         return;
     }
-    State().touches.push_back(Touch{fingerId, TouchPhase::Began, position, {}});
+    State().touches.push_back(Touch{fingerId, TouchPhase::Began, position, {}, true});
 }
 
 void Input::TouchMove(int fingerId, Vector2 position) {

@@ -105,6 +105,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
     Vector2 deltaPosition;
+    // Began in this frame, even when it has ended again since (a quick tap between frames).
+    bool began = true;
 };
 
 class Input {

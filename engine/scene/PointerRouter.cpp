@@ -69,12 +69,14 @@ void PointerRouter::Press(SceneTree& scene, ScenePainter& painter, const Pointer
     Canvas::UpdateAll(scene); // hit test what is laid out now
     SceneObject* handler = HandlerAt(scene, painter, event.screenPosition);
     _pressed = handler;
+    _pressedThisFrame = handler;
     _fingerId = event.fingerId;
     if (handler)
         ForTargets(*handler, [&](PointerTarget& t) { t.OnPointerDown(event); });
 }
 
 void PointerRouter::Process(SceneTree& scene, ScenePainter& painter) {
+    _pressedThisFrame = nullptr;
     if (Input::TouchCount() == 0)
         return;
     const Touch touch = Input::GetTouch(0);

@@ -29,12 +29,15 @@ public:
     SceneObject* HandlerAt(SceneTree& scene, ScenePainter& painter, Vector2 screenPoint);
     // The object holding the current press, if any.
     SceneObject* Pressed() const { return _pressed.Get(); }
+    // The object that a press begun in this frame went to, even if it has ended again since.
+    SceneObject* PressedThisFrame() const { return _pressedThisFrame.Get(); }
 
 private:
     void Press(SceneTree& scene, ScenePainter& painter, const PointerEvent& event);
     template <typename F> void ForTargets(SceneObject& object, F&& each);
 
     Ref<SceneObject> _pressed;
+    Ref<SceneObject> _pressedThisFrame;
     int _fingerId = -1;
     std::vector<PointerTarget*> _targets;
 };

@@ -83,6 +83,7 @@ TEST(GesturesFlow, EachGestureMovesThePieceAsItsActionWould) {
     };
     const Case cases[] = {
         {"a tap turns", {{}, 1, 3}, TurnedCells},
+        {"a tap begun and ended between two frames turns", {{}, 1, 0}, TurnedCells},
         {"a drag one block right moves one column", {{{1.2f, 0}}}, moved(0, 1)},
         {"three blocks left, a block at a time",
          {{{-1.1f, 0}, {-2.2f, 0}, {-3.3f, 0}}, 2},
@@ -165,6 +166,8 @@ TEST(GesturesFlow, ATouchThatStartsOnAButtonIsNeverAGesture) {
     };
     const Case cases[] = {
         {"ButtonRotate", {{}, 1, 3}, TurnedCells},
+        // Pressed and released between two frames: still one turn, not the button's and a tap's.
+        {"ButtonRotate", {{}, 1, 0}, TurnedCells},
         {"ButtonLeft",
          {{{1.2f, 0}, {2.4f, 0}}},
          [](Model::Board& board) { return Shifted(CellsOf(*board.Piece), 0, -1); }},
