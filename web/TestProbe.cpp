@@ -26,10 +26,13 @@ namespace {
 using Engine::SceneObject;
 
 // The controls a test presses; every instance of each is listed.
-constexpr std::array<std::string_view, 14> Controls = {
-    "PauseButton",        "ButtonLeft",        "ButtonRight",       "ButtonRotate",   "ButtonDown",
-    "AlertButton",        "MusicToggle",       "VibrationToggle",   "CloseButton",    "MoreButton",
-    "DefaultThemeToggle", "AutumnThemeToggle", "SummerThemeToggle", "TealThemeToggle"};
+constexpr std::array<std::string_view, 18> Controls = {
+    "PauseButton",         "ButtonLeft",         "ButtonRight",
+    "ButtonRotate",        "ButtonDown",         "AlertButton",
+    "MusicToggle",         "VibrationToggle",    "CloseButton",
+    "MoreButton",          "DefaultThemeToggle", "AutumnThemeToggle",
+    "SummerThemeToggle",   "TealThemeToggle",    "GesturesToggle",
+    "CentreTurningToggle", "BackButton",         "Board"};
 
 void AddControls(const SceneObject& object, nlohmann::json& out) {
     if (!object.ActiveInHierarchy())
@@ -88,7 +91,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stackfall_probe() {
     probe["settings"] = {{"music", Settings::MusicEnabled()},
                          {"vibration", Settings::VibrationEnabled()},
                          {"screenButtons", Settings::ScreenButtonsEnabled()},
-                         {"theme", static_cast<int>(Settings::Theme())}};
+                         {"theme", static_cast<int>(Settings::Theme())},
+                         {"gestures", Settings::Gestures()},
+                         {"centreTurning", Settings::CentreTurning()}};
     const std::string text = probe.dump();
     SetProbe(text.c_str());
 }

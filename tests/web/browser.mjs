@@ -111,14 +111,20 @@ export async function probeUntil(page, test, what, timeout = 5000) {
   }
 }
 
-// The centre of a control in CSS pixels of the page, from its window-pixel rectangle.
-export async function centreOf(page, control) {
+// A control's rectangle in CSS pixels of the page, from its window-pixel rectangle.
+export async function boxOf(page, control) {
   return page.evaluate(([x, y, w, h]) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
     const scale = box.width / canvas.width;
-    return { x: box.left + (x + w / 2) * scale, y: box.top + (y + h / 2) * scale };
+    return { x: box.left + x * scale, y: box.top + y * scale, w: w * scale, h: h * scale };
   }, control.rect);
+}
+
+// The centre of a control in CSS pixels of the page.
+export async function centreOf(page, control) {
+  const box = await boxOf(page, control);
+  return { x: box.x + box.w / 2, y: box.y + box.h / 2 };
 }
 
 // The first control named `name` (and whose label reads `text`, when given).
@@ -128,10 +134,39 @@ export function control(state, name, text) {
   return found;
 }
 
+// Two animation frames: the game has had a frame of its own since. Puppeteer's clicks come
+// far faster than a hand's, and two of them within one frame read as one.
+function framesLater(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 // A tap on a touch screen, a click with the mouse elsewhere.
 export async function press(page, setup, where) {
   if (setup.viewport.hasTouch) await page.touchscreen.tap(where.x, where.y);
   else await page.mouse.click(where.x, where.y);
+  await framesLater(page);
+}
+
+// A finger (or the mouse, held) drawn from `from` by (dx, dy) CSS pixels in `steps` moves, a
+// few frames apart, then lifted.
+export async function drag(page, setup, from, dx, dy, steps = 8) {
+  const pause = () => new Promise((resolve) => setTimeout(resolve, 40));
+  const at = (i) => ({ x: from.x + (dx * i) / steps, y: from.y + (dy * i) / steps });
+  if (setup.viewport.hasTouch) await page.touchscreen.touchStart(from.x, from.y);
+  else {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+  }
+  for (let i = 1; i <= steps; i++) {
+    await pause();
+    const { x, y } = at(i);
+    if (setup.viewport.hasTouch) await page.touchscreen.touchMove(x, y);
+    else await page.mouse.move(x, y);
+  }
+  await pause();
+  if (setup.viewport.hasTouch) await page.touchscreen.touchEnd();
+  else await page.mouse.up();
+  await framesLater(page);
 }
 
 // The summary line the program writes when it stops after ?frames=N.

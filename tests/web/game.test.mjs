@@ -1,11 +1,12 @@
 // The browser game in Debian's chromium, as a phone, the phone turned to landscape and a
 // desktop: it draws, its on-screen buttons move and turn the piece, the pause menu opens by a
 // tap and by Escape, a setting and the saved game survive a reload (also one in the middle of
-// a game), a second visit starts with the network off, and nothing raises a page error.
+// a game), a second visit starts with the network off, the gestures and centre turning options
+// work once switched on, and nothing raises a page error.
 // STACKFALL_WEB_DIR is the built page.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { centreOf, control, launch, openPage, press, probeUntil, serve, setups, summary } from "./browser.mjs";
+import { boxOf, centreOf, control, drag, launch, openPage, press, probeUntil, serve, setups, summary } from "./browser.mjs";
 
 const folder = process.env.STACKFALL_WEB_DIR;
 assert.ok(folder, "STACKFALL_WEB_DIR names the built page (out/web)");
@@ -18,6 +19,8 @@ const shape = (state) => {
   const r0 = Math.min(...rows), c0 = Math.min(...cols);
   return JSON.stringify(state.piece.map(([row, column]) => [row - r0, column - c0]).sort());
 };
+// The middle column of the piece's bounding box.
+const middleColumn = (state) => (Math.min(...columns(state)) + Math.max(...columns(state))) / 2;
 
 for (const [name, setup] of Object.entries(setups)) {
   describe(name, () => {
@@ -159,5 +162,55 @@ for (const [name, setup] of Object.entries(setups)) {
       }
       noPageErrors();
     });
+
+    test("the gestures and centre turning options, switched on by taps, work on the board", async () => {
+      // A storage of its own: a new game on an empty board, whatever the steps before left.
+      const context = await browser.createBrowserContext();
+      try {
+        await page.close();
+        ({ page, log } = await openPage(context, setup));
+        await page.goto(server.url + game);
+        await gesturesAndCentreTurning();
+      } finally {
+        page = null;
+        await context.close();
+      }
+    });
+
+    async function gesturesAndCentreTurning() {
+      let state = await probeUntil(page, (s) => s.piece && s.piece.length === 4, "the first piece", 30000);
+      await pressControl(state, "PauseButton");
+      state = await probeUntil(page, (s) => s.panelOpen, "the pause menu");
+      await pressControl(state, "AlertButton", /settings/i);
+      state = await probeUntil(page, (s) => s.controls.some((c) => c.name === "MoreButton"), "the settings");
+      await pressControl(state, "MoreButton");
+      state = await probeUntil(page, (s) => s.controls.some((c) => c.name === "GesturesToggle"), "more options");
+      if (!state.settings.gestures) await pressControl(state, "GesturesToggle");
+      state = await probeUntil(page, (s) => s.settings.gestures, "gestures on");
+      if (!state.settings.centreTurning) await pressControl(state, "CentreTurningToggle");
+      state = await probeUntil(page, (s) => s.settings.centreTurning, "centre turning on");
+      await pressControl(state, "BackButton");
+      state = await probeUntil(page, (s) => s.controls.some((c) => c.name === "CloseButton"), "the settings again");
+      await pressControl(state, "CloseButton");
+      state = await probeUntil(page, (s) => s.controls.some((c) => /resume/i.test(c.text)), "the pause menu again");
+      await pressControl(state, "AlertButton", /resume/i);
+      state = await probeUntil(page, (s) => !s.paused && !s.panelOpen, "play");
+
+      const board = await boxOf(page, control(state, "Board"));
+      const start = Math.min(...columns(state));
+      // Two and a half block widths: two steps, however the frames fall.
+      await drag(page, setup, { x: board.x + board.w / 2, y: board.y + board.h / 2 }, (-2.5 * board.w) / 10, 0);
+      state = await probeUntil(page, (s) => Math.min(...columns(s)) === start - 2, "two columns to the left by a drag");
+      // Turned about its middle, a piece keeps its middle column within half a block (gravity
+      // may take a row meanwhile); about its first block, the bar goes one and a half over.
+      // Upright, the bar needs the row below the top one.
+      state = await probeUntil(page, (s) => Math.max(...s.piece.map(([row]) => row)) < 19, "a row fallen", 3000);
+      const before = middleColumn(state);
+      await pressControl(state, "ButtonRotate");
+      state = await probeUntil(page, (s) => shape(s) !== shape(state), "a turn");
+      const after = middleColumn(state);
+      assert.ok(Math.abs(after - before) <= 0.5, `the middle moved from column ${before} to ${after}`);
+      noPageErrors();
+    }
   });
 }
