@@ -1,9 +1,11 @@
 // The play scene as the program runs it, headless: a whole frame during steady play (engine and
-// game, the draw list made but not rasterised), the heap allocations of a steady frame, the
-// start-up to the first drawn frame, and the resident memory of a long autoplay run.
+// game, the draw list made but not rasterised), the heap allocations of a steady frame and of a
+// piece lock, the start-up to the first drawn frame, and the resident memory of a long autoplay
+// run.
 //
 // Goals: a steady frame within 300 us median; a frame blends at most 2.2 screens' worth of
-// pixels in the window (the fill benchmark); no heap allocation in a steady frame; start-up within
+// pixels in the window (the fill benchmark); no heap allocation in a steady frame, nor in a
+// piece lock once the first pieces and celebrations have come and gone; start-up within
 // 150 ms median; resident memory after 10,000 frames within 64 MiB and not growing from frame
 // 10,000 to 40,000. Run with
 //   build/release/stackfall_bench --benchmark_filter=PlayScene
@@ -11,6 +13,7 @@
 //   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
 #include "Script/Game.h"
 #include "Script/GameController.h"
+#include "Script/LifeManagerUI.h"
 #include "Script/View/AlertView.h"
 #include "Script/View/SettingsView.h"
 #include "bench/AllocationCounter.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "players/AutoPlayer.h"
 #include "players/BuiltInPlayers.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
@@ -40,6 +44,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,7 +56,8 @@ constexpr std::uint32_t Seed = 7;
 // reset, the house advertisements installed as the program does, the log kept off the console.
 class Program {
 public:
-    Program() : _ads(Engine::Ads::LocalAdService::Create()) {
+    explicit Program(Engine::Ads::AdsMode ads = Engine::Ads::AdsMode::Local)
+        : _ads(Engine::Ads::LocalAdService::Create({.mode = ads})) {
         _folder = std::filesystem::temp_directory_path() /
                   ("stackfall-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
@@ -265,6 +271,74 @@ BENCHMARK(BM_PlaySceneSteadyFrameAllocations)
     ->Arg(int(PausedScreen::MoreOptions))
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of a piece lock in the whole play scene: the frame in which the piece locks,
+// full rows clear (with the effects of two rows or more), the score texts change and the next
+// piece comes in, and the frame after it, in which the preview shows the piece after that. The
+// built-in player chooses the actions, but between the frames and outside the count (its
+// planning is not the game's), and presses nothing in the frame after a lock; its dialog player
+// answers the level's end. Locks that lose a life or complete a level (a dialog or a panel
+// comes in) are left out, and so are the advertisements, whose loads keep a clock of their own.
+// The warm-up lets the first pieces come and go and the counters show every digit.
+void BM_PlaySceneAllocationsPerLock(benchmark::State& state) {
+    Program program(Engine::Ads::AdsMode::None);
+    Engine::HeadlessBackend backend;
+    Engine::Scene scene(backend);
+    BuiltInPlayers players;
+    PlaySceneOptions options = Played();
+    options.players = &players;
+    const PlayScene play = PlayScene::Build(scene, SharedContent(), options);
+    scene.Frame(); // the game is made in the first
+    players.autoPlayer->SetEnabled(false);
+    GameController& controller = *play.controller;
+    Game& game = *controller.GetGame();
+    const Model::Board& board = game.Board();
+    const auto held = [&] {
+        return game.IsPaused() || controller.isUIPanelOpen || controller.waitingForAd ||
+               play.lives->IsGameOver();
+    };
+    bool counting = false; // the frame after a counted lock
+    const auto frame = [&] {
+        if (!held() && !counting)
+            if (const auto action = players.autoPlayer->NextAction(game.Board()))
+                game.SetNextAction(*action);
+        Bench::AllocationCounter::Start();
+        scene.Frame();
+        return Bench::AllocationCounter::Stop();
+    };
+    for (int i = 0; i < 3000; ++i)
+        frame();
+    long long locks = 0, allocations = 0, rows = 0, lockFrameAllocations = 0, multiRowLocks = 0;
+    for (auto _ : state) {
+        const Model::Piece* falling = board.Piece.get();
+        const std::int32_t lives = play.lives->currentLives;
+        const std::int32_t lines = game.Level->Lines;
+        const bool heldBefore = held();
+        const long long made = frame();
+        if (std::exchange(counting, false)) {
+            allocations += made;
+            continue;
+        }
+        // A level's end or a lost life holds play (a panel or a dialog comes in).
+        if (board.Piece.get() == falling || heldBefore || held() ||
+            play.lives->currentLives != lives || game.Level->Lines < lines)
+            continue;
+        ++locks;
+        rows += game.Level->Lines - lines;
+        multiRowLocks += game.Level->Lines - lines >= 2 ? 1 : 0;
+        allocations += made;
+        lockFrameAllocations += made;
+        counting = true;
+    }
+    const double perLock = double(std::max(1LL, locks));
+    state.counters["allocs_per_lock"] = double(allocations) / perLock;
+    state.counters["allocs_in_lock_frame"] = double(lockFrameAllocations) / perLock;
+    state.counters["locks"] = double(locks);
+    state.counters["rows_cleared"] = double(rows);
+    state.counters["multi_row_locks"] = double(multiRowLocks);
+    state.SetLabel("the lock's frame and the next");
+}
+BENCHMARK(BM_PlaySceneAllocationsPerLock)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 
 // The program's path from nothing to its first presented frame: content, backend, scene, one
 // frame.
