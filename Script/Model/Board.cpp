@@ -33,10 +33,12 @@ Board::Board(std::int32_t width, std::int32_t height, std::shared_ptr<IPieceProv
       _pieceProvider(std::move(pieceProvider)) {
     if (!_pieceProvider)
         _pieceProvider = std::make_shared<BalancedRandomPieceProvider>();
-    // Room for a full board and the piece above it, so that no lock grows the lists.
+    // Room for a full board and the piece above it, so that no lock grows the lists or takes
+    // new blocks from the heap.
     const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 8;
     _blocks.reserve(cells);
     _remaining.reserve(cells);
+    Model::Piece::KeepRoomForBlocks(cells);
 }
 
 // ---- Tests ----

@@ -32,7 +32,19 @@ Piece::Piece(std::span<const Position> blockPositions, PieceType type, bool canR
     : canRotate(canRotate), Type(type) {
     blocks.reserve(blockPositions.size());
     for (const auto& position : blockPositions)
-        blocks.push_back(std::allocate_shared<Block>(RecyclingAllocator<Block>{}, position, type));
+        blocks.push_back(MakeBlock(position, type));
+}
+
+std::shared_ptr<Block> Piece::MakeBlock(Position position, PieceType type) {
+    return std::allocate_shared<Block>(RecyclingAllocator<Block>{}, position, type);
+}
+
+void Piece::KeepRoomForBlocks(std::size_t count) {
+    std::vector<std::shared_ptr<Block>> spare;
+    spare.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        spare.push_back(MakeBlock({}, PieceType::I));
+    // Going, they give their memory to the recycler.
 }
 
 std::shared_ptr<Piece> Piece::Make(std::span<const Position> blockPositions, PieceType type,

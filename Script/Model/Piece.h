@@ -40,6 +40,12 @@ public:
     // A piece whose memory is recycled (see Recycler).
     static std::shared_ptr<Piece> Make(std::span<const Position> blockPositions, PieceType type,
                                        bool canRotate = true);
+    // A block whose memory is recycled, as a piece's are.
+    static std::shared_ptr<Block> MakeBlock(Position position, PieceType type);
+    // Has the recycler keep the memory of `count` blocks: the blocks of locked pieces stay on
+    // the board until their rows clear, so a stack taller than any before would otherwise take
+    // new ones from the heap.
+    static void KeepRoomForBlocks(std::size_t count);
 };
 
 } // namespace Stackfall::Model
