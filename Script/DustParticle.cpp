@@ -12,6 +12,10 @@ void DustParticle::Awake() {
         return;
     ps->playOnEnable = false;
     ps->loop = false;
+    // A puff is its particles and never more (each trigger clears the last): their room is
+    // taken here, not at the lock that first shows it.
+    ps->maxParticles = PuffParticles;
+    ps->ReserveParticles();
 }
 
 void DustParticle::OnEnable() {

@@ -38,6 +38,7 @@ Board::Board(std::int32_t width, std::int32_t height, std::shared_ptr<IPieceProv
     const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 8;
     _blocks.reserve(cells);
     _remaining.reserve(cells);
+    _blocksInRow.reserve(static_cast<std::size_t>(height));
     Model::Piece::KeepRoomForBlocks(cells);
 }
 

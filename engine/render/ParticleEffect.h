@@ -45,6 +45,9 @@ public:
     void Stop(bool clear = false, bool withChildren = true);
     void Clear(bool withChildren = true);
     void Emit(int count);
+    // Takes the room for maxParticles now, so that no emission allocates later (the first
+    // emission takes it otherwise).
+    void ReserveParticles() { _particles.reserve(maxParticles); }
     bool IsAlive(bool withChildren = true) const;
     bool IsPlaying() const { return _playing; }
     std::size_t ParticleCount() const { return _particles.size(); }
