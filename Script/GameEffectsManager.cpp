@@ -26,14 +26,14 @@ constexpr Vector3 RiseScale{1.5f, 1.5f, 1.5f};
 constexpr Vector3 WordOffset{0.0f, 0.5f, 0.0f};
 
 // Long enough for the last particle born in the effect's cycle to die.
-float Lifetime(const Engine::ParticleEffect& effect) {
+float ShowSeconds(const Engine::ParticleEffect& effect) {
     return effect.duration + effect.startLifetime.Largest();
 }
 
 void PlayAndExpire(Engine::SceneObject& clone) {
     if (auto* effect = clone.GetComponentInChildren<Engine::ParticleEffect>()) {
         effect->Play();
-        Engine::Destroy(clone, Lifetime(*effect));
+        Engine::Destroy(clone, ShowSeconds(*effect));
     } else {
         Engine::Destroy(clone);
     }
@@ -51,14 +51,58 @@ void GameEffectsManager::Awake() {
         redPanel->SetActive(false);
 }
 
+void GameEffectsManager::Update() {
+    // A copy whose last particle is gone is put away, in the frame a timed destroy would take it.
+    const double now = Engine::Time::Now() + 1e-6;
+    for (const auto& shown : _fireworks)
+        if (shown.copy && shown.copy->ActiveSelf() && shown.overAt <= now)
+            shown.copy->SetActive(false);
+}
+
+GameEffectsManager::ShownFireworks& GameEffectsManager::FireworksToPlay() {
+    // Beside the fireworks, under their parent: a celebration moved while it plays (clear of a
+    // dialog that opens) takes its sparks along.
+    const Engine::SceneObject& original = fireworks->Object();
+    std::erase_if(_fireworks, [](const ShownFireworks& shown) { return !shown.copy; });
+    for (auto& shown : _fireworks) {
+        Engine::SceneObject& copy = *shown.copy;
+        if (copy.ActiveSelf() || copy.Parent() != original.Parent())
+            continue;
+        copy.localPosition = original.localPosition;
+        copy.localScale = original.localScale;
+        copy.SetActive(true);
+        return shown;
+    }
+    return _fireworks.emplace_back(
+        ShownFireworks{&Engine::Instantiate(original, original.Parent()), 0.0});
+}
+
+Engine::SceneObject& GameEffectsManager::WordToShow() {
+    std::erase_if(_words, [](const auto& word) { return !word; });
+    for (const auto& kept : _words) {
+        Engine::SceneObject& word = *kept;
+        if (word.ActiveSelf() || word.Parent() != wordSpawnParent)
+            continue;
+        if (auto* renderer = word.GetComponent<Engine::SpriteRenderer>())
+            renderer->color = _wordColor;
+        word.SetActive(true);
+        return word;
+    }
+    Engine::SceneObject& word = Engine::Instantiate(wordPrefab, wordSpawnParent);
+    if (const auto* renderer = word.GetComponent<Engine::SpriteRenderer>())
+        _wordColor = renderer->color;
+    _words.emplace_back(&word);
+    return word;
+}
+
 void GameEffectsManager::PassLevel() {
     if (fireworks) {
-        // Beside the fireworks, under their parent: a celebration moved while it plays (clear
-        // of a dialog that opens) takes its sparks along.
-        Engine::SceneObject& clone =
-            Engine::Instantiate(fireworks->Object(), fireworks->Object().Parent());
-        clone.localRotation = 0.0f;
-        PlayAndExpire(clone);
+        ShownFireworks& shown = FireworksToPlay();
+        shown.copy->localRotation = 0.0f;
+        auto* effect = shown.copy->GetComponentInChildren<Engine::ParticleEffect>();
+        if (effect)
+            effect->Play();
+        shown.overAt = Engine::Time::Now() + (effect ? ShowSeconds(*effect) : 0.0f);
     }
     if (levelUpSound && _audioSource)
         _audioSource->PlayOneShot(*levelUpSound, 1.0f);
@@ -70,7 +114,7 @@ void GameEffectsManager::PassWordOnly() {
         return;
     const auto& sprite = levelUpWords[static_cast<std::size_t>(
         Engine::Random::Range(0, static_cast<int>(levelUpWords.size())))];
-    Engine::SceneObject& word = Engine::Instantiate(wordPrefab, wordSpawnParent);
+    Engine::SceneObject& word = WordToShow();
     if (auto* renderer = word.GetComponent<Engine::SpriteRenderer>())
         renderer->sprite = sprite;
     // In the spawn point's units, so that a celebration scaled with the board keeps its shape.
@@ -111,7 +155,7 @@ Engine::Routine GameEffectsManager::AnimateWord(Engine::Ref<Engine::SceneObject>
         co_await Engine::NextFrame{};
     }
     if (wordGO)
-        Engine::Destroy(*wordGO);
+        wordGO->SetActive(false);
 }
 
 void GameEffectsManager::ShowGameOver() {

@@ -1,6 +1,8 @@
 // The moments of celebration and defeat: fireworks, a sound and a floating word when several
 // rows go at once or a level is complete; the red panel and a burst of particles when the last
-// life is lost; and a short vibration on request. Every scene reference is optional.
+// life is lost; and a short vibration on request. Every scene reference is optional. A
+// celebration's fireworks and word are put away when they are over and shown again by the next
+// one, so that a lock that clears several rows makes nothing once the first have come and gone.
 #pragma once
 
 #include "engine/audio/SoundClip.h"
@@ -8,6 +10,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
 #include <vector>
@@ -30,6 +33,7 @@ public:
     Engine::ObjectTemplate gameOverParticlesPrefab; // with a ParticleEffect
 
     void Awake() override;
+    void Update() override;
 
     void PassLevel();
     void PassWordOnly();
@@ -41,9 +45,23 @@ public:
     void ShowLevelCompleteEffect() { PassLevel(); }
     void ShowLevelCompleteWord() { PassWordOnly(); }
 
-    // Pops the word up, holds it, then lifts and fades it out and destroys it (about 1.5 s).
+    // Pops the word up, holds it, then lifts and fades it out and puts it away (about 1.5 s).
     Engine::Routine AnimateWord(Engine::Ref<Engine::SceneObject> wordGO);
 
 private:
+    // A copy of the fireworks, playing until its last particle is gone, then put away.
+    struct ShownFireworks {
+        Engine::Ref<Engine::SceneObject> copy;
+        double overAt = 0; // clock reading
+    };
+
+    // A copy put away whose show is over, placed as a new copy would be, or a new copy.
+    ShownFireworks& FireworksToPlay();
+    // A word put away under the spawn parent, as a new one would be, or a new word.
+    Engine::SceneObject& WordToShow();
+
     Engine::Ref<Engine::SoundSource> _audioSource;
+    std::vector<ShownFireworks> _fireworks;
+    std::vector<Engine::Ref<Engine::SceneObject>> _words;
+    Engine::Color _wordColor = Engine::Color::White(); // a new word's
 };

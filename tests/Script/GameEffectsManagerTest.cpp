@@ -1,5 +1,6 @@
 // Game effects: the celebration (fireworks clone, sound, floating word and its animation), the
-// game-over effect, the red panel, and the clones removing themselves.
+// game-over effect, the red panel, and the clones going when they are over (the celebration's
+// put away and shown again by the next, the burst removing itself).
 #include "Script/GameEffectsManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
@@ -111,9 +112,17 @@ TEST_F(GameEffectsManagerTest, ACelebrationPlaysFireworksSoundAndOneWord) {
 
     // The clone lasts the template's duration plus its longest particle life: 1 + 2 seconds.
     Frames(60 * 3 - 10);
-    EXPECT_EQ(Roots("Fireworks").size(), 1u);
+    EXPECT_TRUE(clones[0]->ActiveSelf());
     Frames(20);
-    EXPECT_TRUE(Roots("Fireworks").empty());
+    EXPECT_FALSE(clones[0]->ActiveSelf()) << "the clone is put away";
+
+    // The next celebration plays it again, where the template is now.
+    fireworks->Object().localPosition = {5, 6, 0};
+    effects->PassLevel();
+    ASSERT_EQ(Roots("Fireworks").size(), 1u);
+    EXPECT_TRUE(clones[0]->ActiveSelf());
+    EXPECT_TRUE(clones[0]->GetComponent<ParticleEffect>()->IsPlaying());
+    EXPECT_EQ(clones[0]->WorldPosition(), (Vector3{5, 6, 0}));
 }
 
 TEST_F(GameEffectsManagerTest, TheWordPopsHoldsThenRisesFadesAndGoes) {
@@ -125,10 +134,10 @@ TEST_F(GameEffectsManagerTest, TheWordPopsHoldsThenRisesFadesAndGoes) {
     EXPECT_EQ(word.localScale, Vector3{}) << "the first frame shows nothing";
     const float startY = word.WorldPosition().y;
 
-    std::vector<float> scales; // one per frame while the word lives
-    while (alive && scales.size() < 200) {
+    std::vector<float> scales; // one per frame while the word shows
+    while (alive && word.ActiveSelf() && scales.size() < 200) {
         scene.Frame();
-        if (!alive)
+        if (!alive || !word.ActiveSelf())
             break;
         scales.push_back(word.localScale.x);
         if (scales.size() == 85) { // late in the rise
@@ -151,7 +160,16 @@ TEST_F(GameEffectsManagerTest, TheWordPopsHoldsThenRisesFadesAndGoes) {
     EXPECT_GT(scales.back(), 1.4f);
     EXPECT_LE(scales.back(), 1.5f);
     EXPECT_NEAR(scales.size() / 60.0, 1.5, 0.1);
-    EXPECT_FALSE(alive) << "the word removes itself";
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(word.ActiveSelf()) << "the word is put away";
+
+    // The next celebration shows the same word again, as a new one: opaque, from nothing.
+    effects->PassWordOnly();
+    EXPECT_EQ(Words().size(), 1u);
+    EXPECT_TRUE(word.ActiveSelf());
+    EXPECT_EQ(renderer.color.a, 1.0f);
+    EXPECT_EQ(word.localScale, Vector3{});
+    EXPECT_EQ(word.WorldPosition().y, startY);
 }
 
 TEST_F(GameEffectsManagerTest, TwoQuickCelebrationsAnimateTwoWords) {

@@ -20,8 +20,9 @@ int FullHearts(const PlayFlow& flow) {
     return full;
 }
 
+// Those that show: a celebration's word is put away, not destroyed, when it is over.
 int CountNamed(const Engine::SceneObject& object, std::string_view name) {
-    int count = object.Name() == name ? 1 : 0;
+    int count = object.Name() == name && object.ActiveInHierarchy() ? 1 : 0;
     for (const auto& child : object.Children())
         count += CountNamed(*child, name);
     return count;
