@@ -36,7 +36,7 @@ Piece::Piece(std::span<const Position> blockPositions, PieceType type, bool canR
 }
 
 std::shared_ptr<Block> Piece::MakeBlock(Position position, PieceType type) {
-    return std::allocate_shared<Block>(RecyclingAllocator<Block>{}, position, type);
+    return std::allocate_shared<Block>(Engine::RecyclingAllocator<Block>{}, position, type);
 }
 
 void Piece::KeepRoomForBlocks(std::size_t count) {
@@ -49,7 +49,7 @@ void Piece::KeepRoomForBlocks(std::size_t count) {
 
 std::shared_ptr<Piece> Piece::Make(std::span<const Position> blockPositions, PieceType type,
                                    bool canRotate) {
-    return std::allocate_shared<Piece>(RecyclingAllocator<Piece>{}, blockPositions, type,
+    return std::allocate_shared<Piece>(Engine::RecyclingAllocator<Piece>{}, blockPositions, type,
                                        canRotate);
 }
 

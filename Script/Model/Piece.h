@@ -5,7 +5,7 @@
 #include "Script/Model/Block.h"
 #include "Script/Model/PieceType.h"
 #include "Script/Model/Position.h"
-#include "Script/Model/Recycler.h"
+#include "engine/core/Recycler.h"
 
 #include <memory>
 #include <span>
@@ -15,7 +15,8 @@
 namespace Stackfall::Model {
 
 // A piece's blocks; the list's memory, like the blocks' and the piece's own, is recycled.
-using PieceBlocks = std::vector<std::shared_ptr<Block>, RecyclingAllocator<std::shared_ptr<Block>>>;
+using PieceBlocks =
+    std::vector<std::shared_ptr<Block>, Engine::RecyclingAllocator<std::shared_ptr<Block>>>;
 
 // A snapshot of where each block of a piece stood, keyed by the block's identity.
 using PiecePositions = std::unordered_map<const Block*, Position>;

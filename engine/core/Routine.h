@@ -14,7 +14,10 @@
 // coroutines (their captures die before the frame does), and parameters must not be references.
 #pragma once
 
+#include "engine/core/Recycler.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +51,12 @@ public:
         long long suspendedFrame = 0; // frame in which the wait began
         std::function<bool()> until;
         std::string error; // what an escaped exception said
+
+        // Frames are recycled: a routine started again and again allocates nothing.
+        static void* operator new(std::size_t bytes) { return Recycler::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            Recycler::Give(frame, bytes);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

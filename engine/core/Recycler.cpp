@@ -1,22 +1,28 @@
 // Recycler: a free list per chunk size, threaded through the free chunks themselves.
-#include "Script/Model/Recycler.h"
+#include "engine/core/Recycler.h"
 
 #include <array>
 #include <new>
 #include <utility>
 
-namespace Stackfall::Model {
+namespace Engine {
 namespace {
 
 struct FreeChunk {
     FreeChunk* next;
 };
 
+// Set when this thread's lists are gone: what a static's destructor gives back later goes
+// straight to the heap.
+thread_local bool listsGone = false;
+
 class FreeLists {
 public:
-    static constexpr std::size_t Sizes = 8;
+    // The pieces take three; the routines one for each kind that runs again and again.
+    static constexpr std::size_t Sizes = 32;
 
     ~FreeLists() {
+        listsGone = true;
         for (auto& list : _lists)
             while (list.head != nullptr)
                 ::operator delete(std::exchange(list.head, list.head->next));
@@ -43,9 +49,13 @@ private:
     std::array<List, Sizes> _lists{};
 };
 
-FreeLists& Lists() {
+// This thread's list of chunks of `bytes`, or null when every slot holds another size or the
+// lists are gone.
+FreeChunk** ListOf(std::size_t bytes) {
+    if (listsGone)
+        return nullptr;
     thread_local FreeLists lists;
-    return lists;
+    return lists.ListOf(bytes);
 }
 
 std::size_t ChunkBytes(std::size_t bytes) {
@@ -56,7 +66,7 @@ std::size_t ChunkBytes(std::size_t bytes) {
 
 void* Recycler::Take(std::size_t bytes) {
     bytes = ChunkBytes(bytes);
-    if (FreeChunk** head = Lists().ListOf(bytes); head != nullptr && *head != nullptr)
+    if (FreeChunk** head = ListOf(bytes); head != nullptr && *head != nullptr)
         return std::exchange(*head, (*head)->next);
     return ::operator new(bytes);
 }
@@ -64,7 +74,7 @@ void* Recycler::Take(std::size_t bytes) {
 void Recycler::Give(void* chunk, std::size_t bytes) noexcept {
     if (chunk == nullptr)
         return;
-    FreeChunk** head = Lists().ListOf(ChunkBytes(bytes));
+    FreeChunk** head = ListOf(ChunkBytes(bytes));
     if (head == nullptr) {
         ::operator delete(chunk);
         return;
@@ -72,4 +82,4 @@ void Recycler::Give(void* chunk, std::size_t bytes) noexcept {
     *head = ::new (chunk) FreeChunk{*head};
 }
 
-} // namespace Stackfall::Model
+} // namespace Engine

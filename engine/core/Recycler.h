@@ -1,13 +1,15 @@
-// Heap chunks of the pieces kept for the next ones instead of given back: every lock makes a
-// piece for the board and one for the preview, and once the first few have come and gone a
-// lock takes all it needs from here. Chunks are kept per thread, by size (a few sizes: a
-// block, a piece, a piece's list of blocks); what a thread kept is freed when it ends.
+// Heap chunks kept for the next ones instead of given back, for what is made and dropped over
+// and over while the game runs: the pieces (every lock makes one for the board and one for the
+// preview) and the routines' frames (a celebration's word animates in one). Once the first few
+// have come and gone, they take all they need from here. Chunks are kept per thread, by size
+// (a block, a piece, a piece's list of blocks, a frame of each kind of routine); a size past
+// the last list is given back as usual. What a thread kept is freed when it ends.
 // RecyclingAllocator hands them to std::allocate_shared and to containers.
 #pragma once
 
 #include <cstddef>
 
-namespace Stackfall::Model {
+namespace Engine {
 
 class Recycler {
 public:
@@ -24,4 +26,4 @@ template <class T> struct RecyclingAllocator {
     template <class U> bool operator==(const RecyclingAllocator<U>&) const noexcept { return true; }
 };
 
-} // namespace Stackfall::Model
+} // namespace Engine
