@@ -35,6 +35,10 @@ public:
     EventConnection Add(Handler handler) {
         const auto id = ++_nextId;
         _handlers.push_back(Entry{id, std::make_shared<Handler>(std::move(handler))});
+        // The outermost raise's copy has its room from here, so that even the first raise
+        // allocates nothing (not while a raise walks it).
+        if (!_raising)
+            _snapshot.reserve(_handlers.size());
         return EventConnection(id);
     }
 
