@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr float PopSeconds = 0.3f;
 constexpr float HoldSeconds = 0.5f;
 constexpr float RiseSeconds = 0.7f;
 constexpr float RiseSpeed = 1.5f; // units per second
-constexpr Vector3 PopScale{1.2f, 1.2f, 1.2f};
-constexpr Vector3 RiseScale{1.5f, 1.5f, 1.5f};
+constexpr float PopScale = 1.2f;
+constexpr float RiseScale = 1.5f;
 constexpr Vector3 WordOffset{0.0f, 0.5f, 0.0f};
 
 // Long enough for the last particle born in the effect's cycle to die.
@@ -123,20 +124,34 @@ void GameEffectsManager::PassWordOnly() {
     StartRoutine(AnimateWord(&word));
 }
 
+float GameEffectsManager::LargestScale(const Engine::SceneObject& word) const {
+    const auto* renderer = word.GetComponent<Engine::SpriteRenderer>();
+    const float width = renderer && renderer->sprite ? renderer->sprite->Size().x : 0.0f;
+    if (wordMaxWidth <= 0 || width <= 0)
+        return std::numeric_limits<float>::infinity();
+    return wordMaxWidth / width;
+}
+
 Engine::Routine GameEffectsManager::AnimateWord(Engine::Ref<Engine::SceneObject> wordGO) {
+    if (!wordGO)
+        co_return;
+    const float largest = LargestScale(*wordGO);
+    auto scaled = [largest](float scale) {
+        const float s = std::min(scale, largest);
+        return Vector3{s, s, s};
+    };
     // Pop: the scale is set before the time advances, so the first frame shows nothing.
     float elapsed = 0.0f;
     while (elapsed < PopSeconds) {
         if (!wordGO)
             co_return;
-        wordGO->localScale =
-            Vector3::Lerp({}, PopScale, std::clamp(elapsed / PopSeconds, 0.f, 1.f));
+        wordGO->localScale = scaled(PopScale * std::clamp(elapsed / PopSeconds, 0.f, 1.f));
         elapsed += Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
     if (!wordGO)
         co_return;
-    wordGO->localScale = Vector3::One();
+    wordGO->localScale = scaled(1.0f);
     co_await Engine::Seconds{HoldSeconds};
 
     // Rise and fade, from opaque white whatever the template's colour.
@@ -148,7 +163,7 @@ Engine::Routine GameEffectsManager::AnimateWord(Engine::Ref<Engine::SceneObject>
         if (auto* renderer = wordGO->GetComponent<Engine::SpriteRenderer>())
             renderer->color =
                 Engine::Color::Lerp(Engine::Color::White(), Engine::Color::White().WithAlpha(0), t);
-        wordGO->localScale = Vector3::Lerp(Vector3::One(), RiseScale, t);
+        wordGO->localScale = scaled(1.0f + (RiseScale - 1.0f) * t);
         const float dt = Engine::Time::DeltaTime();
         wordGO->localPosition += Vector3{0.0f, RiseSpeed * dt, 0.0f};
         elapsed += dt;

@@ -29,6 +29,9 @@ public:
     std::vector<Engine::SpritePtr> levelUpWords; // one is picked at random per celebration
     Engine::ObjectTemplate wordPrefab;           // with a SpriteRenderer
     Engine::SceneObject* wordSpawnParent = nullptr;
+    // The widest a word may grow, in the spawn point's units (0: as wide as it likes): a long
+    // word stops growing there, so that it stays on the board.
+    float wordMaxWidth = 0;
     Engine::SceneObject* redPanel = nullptr;
     Engine::ObjectTemplate gameOverParticlesPrefab; // with a ParticleEffect
 
@@ -59,6 +62,8 @@ private:
     ShownFireworks& FireworksToPlay();
     // A word put away under the spawn parent, as a new one would be, or a new word.
     Engine::SceneObject& WordToShow();
+    // The largest scale at which `word` is no wider than wordMaxWidth.
+    float LargestScale(const Engine::SceneObject& word) const;
 
     Engine::Ref<Engine::SoundSource> _audioSource;
     std::vector<ShownFireworks> _fireworks;

@@ -37,6 +37,8 @@
 #include "Script/View/AlertView.h"
 #include "Script/View/BestScoreView.h"
 #include "Script/View/BlockSpriteChooser.h"
+#include "Script/View/ControlsView.h"
+#include "Script/View/OptionsView.h"
 #include "Script/View/SettingsView.h"
 #include "Script/View/StatisticsView.h"
 #include "Script/View/ThemeController.h"
@@ -156,6 +158,7 @@ private:
         _layout->pauseButton = Rect::Of(*_topBar.pauseButton);
         _layout->boardFrame = Rect::Of(*_board.frame);
         _layout->sidePanel = Rect::Of(*_side.panel);
+        _layout->sidePanelRows = _side.rows;
         for (std::size_t i = 0; i < _controls.buttons.size(); ++i)
             _layout->buttons[i] = Rect::Of(*_controls.buttons[i]);
         _layout->background = _world.background;
@@ -179,8 +182,10 @@ private:
         _scene.CreateObject("LevelCompletePanel").AddComponent<LevelCompletePanel>();
 
         using Engine::Ui::Rect;
-        _layout->dialogs = {Rect::Of(_dialogs.alertView->Object()),
-                            Rect::Of(_dialogs.settingsView->Object())};
+        _layout->dialogs = {
+            Rect::Of(_dialogs.alertView->Object()), Rect::Of(_dialogs.settingsView->Object()),
+            Rect::Of(_dialogs.optionsView->Object()), Rect::Of(_dialogs.statisticsView->Object()),
+            Rect::Of(_dialogs.controlsView->Object())};
     }
 
     void WireController() {

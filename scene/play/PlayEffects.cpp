@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "scene/content/GameContent.h"
+#include "scene/play/BoardArea.h"
 #include "scene/play/ParticleLook.h"
 #include "scene/play/PlayDrawOrder.h"
 
@@ -98,6 +99,9 @@ PlayEffects PlayEffects::Build(Engine::Scene& scene, const Content::GameContent&
     auto& spawn = celebrations.CreateChild("WordSpawnPoint");
     spawn.localPosition = {0, -0.5f, 0};
     manager.wordSpawnParent = &spawn;
+    // A word grows no wider than the board's cells (a unit is 100 reference pixels), so that it
+    // stays clear of the side panel beside the board.
+    manager.wordMaxWidth = BoardArea::BoardWidth / 100;
     return {&manager, &celebrations};
 }
 

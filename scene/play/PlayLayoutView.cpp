@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
+#include <algorithm>
+
 namespace Stackfall {
 
 using Engine::RectF;
@@ -83,15 +85,31 @@ void PlayLayoutView::CoverWithBackground() const {
 void PlayLayoutView::LateUpdate() {
     if (!_laidOut)
         return;
-    PlayLayout::CelebrationSpot spot = _layout.CelebrationHome();
+    _openDialogs.clear();
     for (const auto& ref : dialogs) {
         const Engine::Ui::Rect* dialog = ref.Get();
-        if (dialog && dialog->Object().ActiveInHierarchy()) {
-            spot = _layout.CelebrationClearOf(dialog->ScreenRect());
-            break;
-        }
+        if (dialog && dialog->Object().ActiveInHierarchy())
+            _openDialogs.push_back(dialog->ScreenRect());
     }
-    PlaceCelebrations(spot);
+    PlaceCelebrations(_openDialogs.empty() ? _layout.CelebrationHome()
+                                           : _layout.CelebrationClearOf(_openDialogs.front()));
+    ClearSidePanelBeside(_openDialogs);
+}
+
+// A dialog covers a part of the panel and leaves the rest beside its edge: cut off there, a
+// number or a caption would read as something else. The rows come back when it closes; they
+// refresh themselves every frame, so nothing they show is stale.
+void PlayLayoutView::ClearSidePanelBeside(const std::vector<RectF>& openDialogs) const {
+    if (!sidePanelRows)
+        return;
+    const RectF& panel = _layout.sidePanel;
+    const bool overlapped =
+        std::any_of(openDialogs.begin(), openDialogs.end(), [&](const RectF& d) {
+            return d.x < panel.x + panel.w && panel.x < d.x + d.w && d.y < panel.y + panel.h &&
+                   panel.y < d.y + d.h;
+        });
+    if (sidePanelRows->ActiveSelf() == overlapped)
+        sidePanelRows->SetActive(!overlapped);
 }
 
 void PlayLayoutView::PlaceCelebrations(const PlayLayout::CelebrationSpot& spot) const {

@@ -66,10 +66,13 @@ SidePanel SidePanel::Build(const PlayWidgets& widgets, SceneObject& parent) {
     widgets.ThemedPanel(panel, ThemeColorName::PanelBackgroundColor,
                         ThemeColorName::PanelBorderColor);
     side.panel = &panel;
+    // Over the whole face, so that the rows placed in it are placed as on the panel.
+    auto& face = WidgetBuilder(panel, "Rows").Fill().Object();
+    side.rows = &face;
 
-    Rows rows(widgets, panel);
+    Rows rows(widgets, face);
     rows.Caption("NextLabel", Model::TextID::NextPiece);
-    WidgetBuilder preview(panel, "NextPiece");
+    WidgetBuilder preview(face, "NextPiece");
     preview.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(rows.Top() + PreviewHeight / 2)},
                   {Width - 2 * Padding, PreviewHeight});
     side.pieceView = &preview.Object().AddComponent<View::PieceView>();

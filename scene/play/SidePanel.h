@@ -25,6 +25,8 @@ struct SidePanel {
                                     4 * (CaptionHeight + ValueHeight) + 4 * Padding;
 
     Engine::SceneObject* panel = nullptr;
+    // Everything on the panel's face: the captions, the next piece and the numbers.
+    Engine::SceneObject* rows = nullptr;
     View::PieceView* pieceView = nullptr;
     View::ScoreView* scoreView = nullptr;
     View::LevelView* levelView = nullptr;

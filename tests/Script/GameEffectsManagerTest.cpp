@@ -172,6 +172,35 @@ TEST_F(GameEffectsManagerTest, TheWordPopsHoldsThenRisesFadesAndGoes) {
     EXPECT_EQ(word.WorldPosition().y, startY);
 }
 
+// Given a width, a word grows no wider: a long one stops there, a short one grows in full.
+TEST_F(GameEffectsManagerTest, AWordGrowsNoWiderThanItsRoom) {
+    struct Case {
+        int pixels; // at 100 pixels a unit
+        float widest;
+    };
+    const Case cases[] = {{700, 6.0f}, {500, 6.0f}, {300, 1.5f * 3}};
+    effects->wordMaxWidth = 6;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pixels);
+        auto texture = std::make_shared<Engine::Texture>(k.pixels, 100, "word");
+        effects->levelUpWords = {std::make_shared<Engine::Sprite>(texture, 100.0f)};
+        effects->PassWordOnly();
+        const auto words = Words();
+        const auto shown = std::find_if(words.begin(), words.end(), [](SpriteRenderer* word) {
+            return word->Object().ActiveSelf();
+        });
+        ASSERT_NE(shown, words.end());
+        SpriteRenderer& renderer = **shown;
+        const Engine::Ref<SceneObject> alive(&renderer.Object());
+        float widest = 0;
+        for (int frame = 0; frame < 200 && alive && renderer.Object().ActiveSelf(); ++frame) {
+            widest = std::max(widest, renderer.sprite->Size().x * renderer.Object().localScale.x);
+            scene.Frame();
+        }
+        EXPECT_NEAR(widest, k.widest, 0.1f);
+    }
+}
+
 TEST_F(GameEffectsManagerTest, TwoQuickCelebrationsAnimateTwoWords) {
     effects->PassWordOnly();
     Frames(30);

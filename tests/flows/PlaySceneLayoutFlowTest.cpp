@@ -4,10 +4,17 @@
 #include "PlayFlow.h"
 #include "tests/flows/DialogFlow.h"
 
+#include "Script/Model/TextID.h"
 #include "Script/View/AlertView.h"
+#include "Script/View/ControlsView.h"
+#include "Script/View/OptionsView.h"
+#include "Script/View/StatisticsView.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 
 #include "engine/headless/HeadlessBackend.h"
+#include "scene/content/Languages.h"
+#include "scene/content/WordArt.h"
 #include "scene/play/BoardArea.h"
 #include "scene/play/PlayLayout.h"
 
@@ -15,6 +22,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -129,6 +137,135 @@ TEST(PlaySceneLayout, CelebrationsNeverCoverAnOpenDialog) {
             EXPECT_GT(effectQuads, 0) << "no celebration was seen";
             if (k.words) {
                 EXPECT_GT(wordQuads, 0) << "no word was seen";
+            }
+        }
+    }
+}
+
+// The screens people play on, from a phone to a wide monitor.
+const Vector2 Screens[] = {{540, 960}, {1080, 2340}, {1536, 2048}, {1920, 1080}, {2560, 1080}};
+
+// A celebration's word grows as it rises, but never over the side panel beside the board: not
+// the longest word of any language, on any of the screens.
+TEST(PlaySceneLayout, CelebrationWordsStayClearOfTheSidePanel) {
+    using Stackfall::Model::TextID;
+    std::vector<Engine::SpritePtr> words;
+    for (const std::string& code : Stackfall::Content::Languages::Codes()) {
+        const auto texts = Stackfall::Content::Languages::TextsFor(code);
+        for (std::string_view id :
+             {TextID::WordGreat, TextID::WordAwesome, TextID::WordAmazing, TextID::WordPerfect})
+            words.push_back(Stackfall::Content::WordArt::Word(texts->GetLocalizedTextForID(id),
+                                                              Engine::Color::White(),
+                                                              Engine::Color::White(), code));
+    }
+    std::set<const Engine::Texture*> textures;
+    for (const auto& word : words)
+        textures.insert(word->texture.get());
+
+    PlayFlow flow;
+    flow.Started();
+    GameEffectsManager& effects = *flow.Controller().effectsManager;
+    for (Vector2 screen : Screens) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        auto& backend = flow.driver.Backend();
+        backend.SetScreenSize(screen);
+        flow.driver.Step();
+        const RectF panel =
+            InWindow(PlayLayout::Compute(screen, {0, 0, screen.x, screen.y}).sidePanel, screen);
+        for (const auto& word : words) {
+            effects.levelUpWords = {word};
+            effects.PassWordOnly();
+        }
+        int seen = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            flow.driver.Step();
+            for (const auto& command : backend.LastFrame()) {
+                if (!textures.contains(command.texture))
+                    continue;
+                ++seen;
+                EXPECT_FALSE(Overlap(command.dst, panel))
+                    << "a word over the side panel in frame " << frame << " at x " << command.dst.x
+                    << ", " << command.dst.w << " wide";
+            }
+        }
+        EXPECT_GT(seen, 0) << "no word was seen";
+    }
+}
+
+// Beside an open dialog no caption or number of the side panel peeks out at the dialog's
+// edge: each is wholly behind the dialog's panel or not shown at all.
+TEST(PlaySceneLayout, NoSidePanelTextPeeksOutBesideADialog) {
+    using Stackfall::GameController;
+    struct Case {
+        const char* name;
+        std::function<void(GameController&)> open;
+    };
+    const Case cases[] = {
+        {"pause", [](GameController& c) { c.OnPauseButtonTap(); }},
+        {"settings",
+         [](GameController& c) {
+             c.OnPauseButtonTap();
+             c.ShowSettingsView({});
+             c.alertView->Hide();
+         }},
+        {"more options",
+         [](GameController& c) {
+             c.OnPauseButtonTap();
+             c.alertView->Hide();
+             c.settingsView->optionsView->Show({});
+         }},
+        {"statistics",
+         [](GameController& c) {
+             c.OnPauseButtonTap();
+             c.alertView->Hide();
+             c.ShowStatisticsView();
+         }},
+        {"controls",
+         [](GameController& c) {
+             c.OnPauseButtonTap();
+             c.alertView->Hide();
+             c.ShowControlsView();
+         }},
+        {"backgrounds", [](GameController& c) { c.ShowFondosView(); }},
+        {"game over", [](GameController& c) { c.ShowGameOverDialog(); }},
+        {"level complete", [](GameController& c) { c.OnLevelUp(2); }},
+        {"play offline", [](GameController& c) { c.ShowNoInternetDialog(); }},
+    };
+    for (Vector2 screen : Screens) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.name << " on " << screen.x << "x" << screen.y);
+            Stackfall::Testing::DialogFlow play;
+            play.Driver().Backend().SetScreenSize(screen);
+            play.flow.Started();
+            GameController& controller = play.Controller();
+            k.open(controller);
+            play.Driver().StepSeconds(1);
+
+            std::vector<RectF> open;
+            for (const Engine::Component* view : std::initializer_list<const Engine::Component*>{
+                     controller.alertView, controller.settingsView,
+                     controller.settingsView->optionsView, controller.statisticsView,
+                     controller.controlsView})
+                if (view->Object().ActiveInHierarchy())
+                    open.push_back(Engine::Ui::Rect::Of(view->Object())->WindowRect());
+            ASSERT_FALSE(open.empty()) << "no dialog opened";
+
+            Engine::SceneObject* side = play.Driver().GetScene().Find("SidePanel");
+            ASSERT_NE(side, nullptr);
+            std::vector<Engine::Ui::Label*> labels;
+            side->GetComponentsInChildren(labels, true);
+            ASSERT_FALSE(labels.empty());
+            for (const Engine::Ui::Label* label : labels) {
+                if (!label->IsActiveAndEnabled() || label->text.empty())
+                    continue;
+                const RectF box = label->GetRect()->WindowRect();
+                for (const RectF& dialog : open) {
+                    const bool behind = box.x >= dialog.x && box.y >= dialog.y &&
+                                        box.x + box.w <= dialog.x + dialog.w &&
+                                        box.y + box.h <= dialog.y + dialog.h;
+                    EXPECT_TRUE(behind || !Overlap(box, dialog))
+                        << "\"" << label->text << "\" peeks out at the dialog's edge";
+                }
             }
         }
     }

@@ -16,8 +16,8 @@ int WritePlayScreens(const std::filesystem::path& folder);
 // The statistics screen (no games, ten best games) and the game-over dialog with a new best, in
 // both languages, at a phone's, a desktop's and a tablet's size.
 int WriteStatisticsScreens(const std::filesystem::path& folder);
-// The play screen mid-game, paused and at game over, in both languages, at screen shapes from
-// 320 x 480 to 3840 x 2160 (a phone with a notch among them).
+// The play screen mid-game, celebrating, paused and at game over, in every language, at screen
+// shapes from 320 x 480 to 3840 x 2160 (a phone with a notch among them).
 int WriteScreenShapes(const std::filesystem::path& folder);
 // The settings' two pages and the CONTROLS screen (as shown and waiting for a key), in both
 // languages, at a phone's, a desktop's and a tablet's size.

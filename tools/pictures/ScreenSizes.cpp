@@ -1,18 +1,21 @@
 // The play screen at the screen shapes people play on, from a small old phone to a 4K monitor,
-// a phone with a notch (its safe area) included: mid-game, with the pause menu and with the
-// game-over dialog, in both languages.
+// a phone with a notch (its safe area) included: mid-game, celebrating with the language's
+// widest word, with the pause menu and with the game-over dialog, in every language.
 #include "tools/pictures/PictureSets.h"
 #include "tools/pictures/Pictures.h"
 
 #include "tests/flows/DialogFlow.h"
 
+#include "Script/Model/TextID.h"
 #include "engine/device/Device.h"
 #include "scene/ScreenShape.h"
+#include "scene/content/WordArt.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Stackfall::Pictures {
 namespace {
@@ -45,6 +48,23 @@ const Moment Moments[] = {
          play.Driver().StepSeconds(1);
          play.Controller().OnPauseButtonTap();
          play.Driver().StepSeconds(1);
+     }},
+    {"celebrating",
+     [](Testing::DialogFlow& play) {
+         // The language's widest word, rising at its largest before it fades.
+         play.Driver().StepSeconds(1);
+         Engine::SpritePtr widest;
+         for (std::string_view id : {Model::TextID::WordGreat, Model::TextID::WordAwesome,
+                                     Model::TextID::WordAmazing, Model::TextID::WordPerfect}) {
+             auto word = Content::WordArt::Word(play.Text(id), {1.0f, 0.93f, 0.35f},
+                                                {1.0f, 0.5f, 0.1f}, std::string(id));
+             if (!widest || word->Size().x > widest->Size().x)
+                 widest = word;
+         }
+         GameEffectsManager& effects = *play.Controller().effectsManager;
+         effects.levelUpWords = {widest};
+         effects.PassLevel();
+         play.Driver().StepSeconds(1.2);
      }},
     {"game-over",
      [](Testing::DialogFlow& play) {
