@@ -17,6 +17,8 @@ float AdvanceOf(FontService& font, char32_t previous, char32_t cp, int pixelSize
     return font.GetGlyph(cp, pixelSize).advance + kerning;
 }
 
+constexpr char32_t NoBreakSpace = U'\u00A0';
+
 bool Skipped(char32_t cp) {
     return cp == U'\r' || cp == U'\n';
 }
@@ -69,7 +71,9 @@ float AlignedY(TextAlign align, const RectF& rect, float height) {
 }
 
 // Walks the text once, breaking where a line must end. A run of spaces is a break
-// opportunity; the spaces themselves end neither line and are left out of both.
+// opportunity; the spaces themselves end neither line and are left out of both. A no-break
+// space joins the words beside it, unless together they are wider than the whole line: then
+// it is the break of last resort, before one inside a word.
 class LineBreaker {
 public:
     LineBreaker(std::string_view text, int pixelSize, float maxWidth, bool wrap,
@@ -96,6 +100,8 @@ public:
             } else {
                 _inSpaces = false;
             }
+            if (cp == NoBreakSpace)
+                _joinStart = start, _joinEnd = pos, _widthAtJoin = _width;
             const float advance = AdvanceOf(_font, _previous, cp, _pixelSize);
             if (_wrap && cp != U' ' && _width + advance > _maxWidth && start > _begin)
                 Wrap(start, pos);
@@ -115,6 +121,7 @@ private:
         _previous = 0;
         _inSpaces = false;
         _spaceStart = std::string_view::npos;
+        _joinStart = std::string_view::npos;
     }
 
     void EndLine(std::size_t end, std::size_t next) {
@@ -125,12 +132,16 @@ private:
         Restart(next);
     }
 
-    // The glyph [start, pos) does not fit: break at the last space, or inside a word that is
-    // wider than the whole line.
+    // The glyph [start, pos) does not fit: break at the last space, else at the last no-break
+    // space, else inside a word that is wider than the whole line.
     void Wrap(std::size_t start, std::size_t pos) {
         if (_spaceStart != std::string_view::npos && _spaceStart > _begin) {
             Push(_spaceStart, _widthAtSpace);
             const std::size_t next = _spaceEnd;
+            Restart(next);
+        } else if (_joinStart != std::string_view::npos && _joinStart > _begin) {
+            Push(_joinStart, _widthAtJoin);
+            const std::size_t next = _joinEnd;
             Restart(next);
         } else {
             Push(start, _width);
@@ -153,6 +164,9 @@ private:
     std::size_t _spaceStart = std::string_view::npos;
     std::size_t _spaceEnd = 0;
     float _widthAtSpace = 0;
+    std::size_t _joinStart = std::string_view::npos; // the last no-break space
+    std::size_t _joinEnd = 0;
+    float _widthAtJoin = 0;
 };
 
 } // namespace

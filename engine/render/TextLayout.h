@@ -33,7 +33,8 @@ public:
     // Width of one line of text (no wrapping), in window pixels.
     static float MeasureLine(std::string_view text, int pixelSize);
     // Splits into lines: at '\n' always, and at spaces when wrap is true and a line would be
-    // wider than maxWidth. `out` is cleared first and reused (no allocation once it has room).
+    // wider than maxWidth (at a no-break space only when the words it joins are wider than
+    // maxWidth together). `out` is cleared first and reused (no allocation once it has room).
     static void BreakLines(std::string_view text, int pixelSize, float maxWidth, bool wrap,
                            std::vector<TextLine>& out);
     // Draws the text into rect (window pixels). With clipVertically, lines that do not fit the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -70,6 +71,15 @@ Engine::TexturePtr Picture(Color sky, Color ground) {
     return texture;
 }
 
+// A name put into a sentence ("LAVA CAVE") is read as one: its spaces become no-break ones,
+// so that a wrapped line does not part it where the whole name fits on a line.
+std::string KeptWhole(const std::string& name) {
+    std::string kept;
+    for (char c : name)
+        kept += c == ' ' ? std::string_view("\u00A0") : std::string_view(&c, 1);
+    return kept;
+}
+
 } // namespace
 
 std::vector<Engine::Ads::HouseAd> HouseAds::Create(const Model::Localization& texts) {
@@ -78,9 +88,9 @@ std::vector<Engine::Ads::HouseAd> HouseAds::Create(const Model::Localization& te
     };
     std::vector<Engine::Ads::HouseAd> ads;
     for (const Recipe& r : Recipes) {
-        const std::string choice = text(r.choice);
+        const std::string choice = KeptWhole(text(r.choice));
         ads.push_back({fmt::format(fmt::runtime(text(r.headline)), choice),
-                       fmt::format(fmt::runtime(text(r.body)), text(r.entry), choice),
+                       fmt::format(fmt::runtime(text(r.body)), KeptWhole(text(r.entry)), choice),
                        Picture(r.sky, r.ground)});
     }
     return ads;

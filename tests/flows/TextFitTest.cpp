@@ -3,7 +3,8 @@
 // real scene, and each label on screen is measured with the renderer's own text layout and
 // font. A text needs a quarter of its font's pixel size clear on either side of its line, and
 // all its lines inside its box's height; a label that shrinks a line to fit may do so down to
-// four fifths of its size. Numbers are left out: they read alike in all. The
+// four fifths of its size. Numbers are left out: they read alike in all. A name that a text
+// puts in a sentence (a background, a theme) stays on one line wherever it fits on one. The
 // celebration words, which are pictures, must be made of letters the lettering has.
 #include "tests/flows/DialogFlow.h"
 #include "tests/flows/StoredStatistics.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Stackfall::Testing {
@@ -51,6 +53,9 @@ class TextRuler {
 public:
     std::set<std::string> measured;
     std::vector<std::string> misfits;
+    // Names that texts put inside a sentence (a background, a theme): a text that wraps keeps
+    // each on one line wherever it fits on one.
+    std::vector<std::string> names;
 
     void MeasureScreen(Engine::Scene& scene, const std::string& where) {
         Engine::Ui::Canvas::UpdateAll(scene);
@@ -72,6 +77,34 @@ private:
         return std::any_of(text.begin(), text.end(), [](char c) {
             return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80);
         });
+    }
+    // Where `name` is in `text`, its spaces as they are or made no-break ones.
+    static std::pair<std::size_t, std::size_t> Find(const std::string& text,
+                                                    const std::string& name) {
+        std::string joined;
+        for (char c : name)
+            joined += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+        for (const std::string& form : {name, joined})
+            if (const std::size_t at = text.find(form); at != std::string::npos)
+                return {at, at + form.size()};
+        return {std::string::npos, 0};
+    }
+    void KeepNamesWhole(const Engine::Ui::Label& label, float width, int pixelSize,
+                        const std::string& where) {
+        std::vector<Engine::TextLine> lines;
+        for (const std::string& name : names) {
+            const auto [begin, end] = Find(label.text, name);
+            if (begin == std::string::npos ||
+                Engine::TextLayout::MeasureLine(name, pixelSize) > width)
+                continue;
+            Engine::TextLayout::BreakLines(label.text, pixelSize, width, true, lines);
+            const bool whole = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+                return line.begin <= begin && end <= line.end;
+            });
+            if (!whole)
+                misfits.push_back(where + ": \"" + label.text + "\" (" + label.Object().Name() +
+                                  ") breaks \"" + name + "\" across two lines");
+        }
     }
     void Measure(const Engine::Ui::Label& label, const std::string& where) {
         const Engine::Ui::Rect* rect = label.GetRect();
@@ -100,6 +133,8 @@ private:
                                   "% of its size to fit");
             return;
         }
+        if (label.wrap)
+            KeepNamesWhole(label, box.w, pixelSize, where);
         const float width = size.x + boldShift;
         const bool truncates = label.verticalOverflow == Engine::Ui::VerticalOverflow::Truncate;
         if (width > room || (truncates && size.y > box.h + 0.5f))
@@ -319,6 +354,10 @@ TEST_P(TextFit, EveryTextFitsItsBoxAtEveryScale) {
     const auto texts = Content::Languages::TextsFor(language);
     const Vector2 windows[] = {{540, 960}, {1920, 1080}, {320, 480}, {1080, 2340}, {2560, 1080}};
     TextRuler ruler;
+    for (std::string_view id :
+         {TextID::Background1, TextID::Background2, TextID::Background3, TextID::Background4,
+          TextID::DefaultTheme, TextID::AutumnTheme, TextID::SummerTheme, TextID::TealTheme})
+        ruler.names.push_back(texts->GetLocalizedTextForID(id));
     for (const Vector2 window : windows) {
         const std::string where =
             language + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));

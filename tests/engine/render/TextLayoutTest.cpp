@@ -53,6 +53,10 @@ TEST_F(TextLayoutTest, BreaksAtNewlinesAndSpacesAndInsideTooLongWords) {
         {"trailing   ", 1000, true, {"trailing"}},
         {"line one\r\nline two", 1000, true, {"line one", "line two"}},
         {"¿Añadir la canción?", 55, true, {"¿Añadir", "la", "canción?"}},
+        // No-break spaces keep a name whole, unless it is wider than the line.
+        {"el fondo CUEVA\u00A0DE\u00A0LAVA", 80, true, {"el fondo", "CUEVA\u00A0DE\u00A0LAVA"}},
+        {"fondo CUEVA\u00A0DE\u00A0LAVA", 60, true, {"fondo", "CUEVA\u00A0DE", "LAVA"}},
+        {"ab\u00A0cdefgh", 40, true, {"ab", "cdefgh"}},
         {"", 100, true, {""}},
     };
     for (const auto& c : cases)
