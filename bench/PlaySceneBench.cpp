@@ -4,10 +4,10 @@
 // run.
 //
 // Goals: a steady frame within 300 us median; a frame blends at most 2.2 screens' worth of
-// pixels in the window (the fill benchmark); no heap allocation in a steady frame, nor in a
-// piece lock once the first pieces and celebrations have come and gone; start-up within
-// 150 ms median; resident memory after 10,000 frames within 64 MiB and not growing from frame
-// 10,000 to 40,000. Run with
+// pixels in the window, and with its still layer kept at most 1.3 (the fill benchmark); no heap
+// allocation in a steady frame, nor in a piece lock once the first pieces and celebrations have
+// come and gone; start-up within 150 ms median; resident memory after 10,000 frames within
+// 64 MiB and not growing from frame 10,000 to 40,000. Run with
 //   build/release/stackfall_bench --benchmark_filter=PlayScene
 // and the memory alone (resident memory is the whole process's, other benchmarks included):
 //   build/release/stackfall_bench --benchmark_filter=PlaySceneResidentMemory
@@ -25,6 +25,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
@@ -143,29 +144,63 @@ double CoveredPixels(const Engine::DrawCommand& c, Engine::Vector2 screen) {
     return c.color.a > 0 && w > 0 && h > 0 ? w * h : 0.0;
 }
 
-// What a presented frame of steady play asks of the window's renderer, in the default window
-// and in full screen on a landscape monitor: its quads, the screens' worth of pixels the window
-// blends once the quads that opaque ones hide are left out (what a software GL spends its time on)
-// and before, and the time the software rasteriser takes to paint what the window paints.
+// Screens' worth of the pixels of `commands` that a window blends or copies once the quads that
+// opaque ones hide are left out.
+double DrawnScreens(const std::vector<Engine::DrawCommand>& commands, Engine::Vector2 screen,
+                    Engine::DrawList& drawn) {
+    Engine::OcclusionCuller culler;
+    culler.Cull(commands, drawn);
+    double pixels = 0;
+    for (const auto& command : drawn.Commands())
+        pixels += CoveredPixels(command, screen);
+    return pixels / (double(screen.x) * double(screen.y));
+}
+
+// The quads' whole area, outside the window included: what the scene asks the renderer for.
+double AskedScreens(const std::vector<Engine::DrawCommand>& commands, Engine::Vector2 screen) {
+    double pixels = 0;
+    for (const auto& c : commands)
+        pixels += c.color.a > 0 ? double(c.dst.w) * double(c.dst.h) : 0.0;
+    return pixels / (double(screen.x) * double(screen.y));
+}
+
+enum class FillMoment { Play, GameOver };
+
+// What a presented frame asks of the window's renderer, in the default window and in full
+// screen on a landscape monitor, during steady play and under the game-over dialog while its
+// burst flies (0.4 s in): its quads; the screens' worth of pixels the quads cover, outside the
+// window included (asked) and inside it (listed); what the window blends or copies once the
+// quads that opaque ones hide are left out, drawing every frame whole (drawn) and with its still
+// layer kept in a picture (drawn_layered: one copy of the picture and the rest over it; the
+// picture itself is drawn only when the layer changes); and the time the software rasteriser
+// takes to paint the frame whole.
 void BM_PlaySceneFrameFill(benchmark::State& state) {
     Program program;
     const Engine::Vector2 size{float(state.range(0)), float(state.range(1))};
+    const auto moment = static_cast<FillMoment>(state.range(2));
     Engine::HeadlessBackend backend({.screenSize = size});
     Engine::Scene scene(backend);
-    PlayScene::Build(scene, SharedContent(), Autoplay());
+    const PlayScene play = PlayScene::Build(scene, SharedContent(),
+                                            moment == FillMoment::Play ? Autoplay() : Played());
     for (int frame = 0; frame < 600; ++frame)
         scene.Frame();
+    if (moment == FillMoment::GameOver) {
+        play.lives->ResetLivesTo(1);
+        play.controller->OnLifeLost();
+        for (int frame = 0; frame < 24; ++frame)
+            scene.Frame();
+    }
     const std::vector<Engine::DrawCommand>& listed = backend.LastFrame();
-    Engine::OcclusionCuller culler;
-    Engine::DrawList drawn;
-    culler.Cull(listed, drawn);
-    drawn.clearColor = backend.LastClearColor();
     const Engine::Vector2 screen = backend.ScreenSize();
-    double listedPixels = 0, drawnPixels = 0;
+    Engine::DrawList drawn;
+    double layered = DrawnScreens(listed, screen, drawn);
+    if (backend.LastLayerUse() != Engine::StillLayer::Use::None)
+        layered = 1.0 + DrawnScreens(backend.Layers().Over(), screen, drawn);
+    double listedPixels = 0;
     for (const auto& command : listed)
         listedPixels += CoveredPixels(command, screen);
-    for (const auto& command : drawn.Commands())
-        drawnPixels += CoveredPixels(command, screen);
+    const double drawnScreens = DrawnScreens(listed, screen, drawn);
+    drawn.clearColor = backend.LastClearColor();
     Engine::Texture target(int(screen.x), int(screen.y), "bench-target");
     for (auto _ : state) {
         Engine::SoftwareRasterizer::Draw(drawn, target);
@@ -174,13 +209,18 @@ void BM_PlaySceneFrameFill(benchmark::State& state) {
     const double screenPixels = double(screen.x) * double(screen.y);
     state.counters["quads_listed"] = double(listed.size());
     state.counters["quads_drawn"] = double(drawn.Size());
+    state.counters["screens_asked"] = AskedScreens(listed, screen);
     state.counters["screens_listed"] = listedPixels / screenPixels;
-    state.counters["screens_drawn"] = drawnPixels / screenPixels;
-    state.SetLabel("autoplay, software rasteriser");
+    state.counters["screens_drawn"] = drawnScreens;
+    state.counters["screens_drawn_layered"] = layered;
+    state.SetLabel(moment == FillMoment::Play ? "autoplay, software rasteriser"
+                                              : "game-over dialog, software rasteriser");
 }
 BENCHMARK(BM_PlaySceneFrameFill)
-    ->Args({540, 960})
-    ->Args({1920, 1080})
+    ->Args({540, 960, int(FillMoment::Play)})
+    ->Args({1920, 1080, int(FillMoment::Play)})
+    ->Args({540, 960, int(FillMoment::GameOver)})
+    ->Args({1920, 1080, int(FillMoment::GameOver)})
     ->Unit(benchmark::kMicrosecond);
 
 enum class PausedScreen { None, PauseMenu, Statistics, Controls, MoreOptions };

@@ -81,6 +81,10 @@ public:
     Vector3 localPosition;
     Vector3 localScale = Vector3::One();
     float localRotation = 0.0f;
+    // What this object's own components draw seldom changes (a backdrop, a frame, a fixed
+    // label): a window may keep it in a picture of its own and draw it anew only when it does.
+    // Its children say so for themselves.
+    bool drawsStill = false;
 
     Affine LocalMatrix() const { return Affine::FromTrs(localPosition, localRotation, localScale); }
     Affine WorldMatrix() const;

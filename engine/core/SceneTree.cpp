@@ -197,6 +197,7 @@ SceneObject& SceneTree::CloneTree(const SceneObject& original, SceneObject* pare
     copy.localPosition = original.localPosition;
     copy.localScale = original.localScale;
     copy.localRotation = original.localRotation;
+    copy.drawsStill = original.drawsStill;
     for (const auto& c : original._components) {
         if (c->_removed)
             continue;

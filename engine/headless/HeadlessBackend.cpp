@@ -123,15 +123,24 @@ void HeadlessBackend::Present(const DrawList& frame) {
     ++_presented;
     if (_gate.ShouldDraw(frame))
         ++_drawn;
+    if (_options.stillLayer)
+        _layerUse = _layers.Split(frame, _options.screenSize);
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
-    DrawList list;
-    list.clearColor = _lastClearColor;
-    for (const auto& c : _lastFrame)
-        list.Add(c);
     Texture image(int(_options.screenSize.x), int(_options.screenSize.y), "screenshot");
-    SoftwareRasterizer::Draw(list, image);
+    if (_layerUse != StillLayer::Use::None) {
+        // The layer's picture, copied as it is, and the rest over it.
+        SoftwareRasterizer::Draw(_layers.Layer(), image);
+        for (const auto& c : _layers.Over())
+            SoftwareRasterizer::DrawQuad(c, image);
+    } else {
+        DrawList list;
+        list.clearColor = _lastClearColor;
+        for (const auto& c : _lastFrame)
+            list.Add(c);
+        SoftwareRasterizer::Draw(list, image);
+    }
     // A screenshot is opaque, like the window it stands for.
     for (auto& p : image.Pixels())
         p.a = 255;
@@ -153,6 +162,7 @@ void HeadlessBackend::SetFrameSeconds(double seconds) {
 void HeadlessBackend::SetScreenSize(Vector2 size) {
     _options.screenSize = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
     _gate.Invalidate();
+    _layers.Invalidate();
     Device::SetScreenSize(_options.screenSize);
 }
 

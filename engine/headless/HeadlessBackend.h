@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PresentGate.h"
+#include "engine/render/StillLayer.h"
 #include "engine/services/Services.h"
 
 #include <memory>
@@ -28,6 +29,9 @@ struct HeadlessOptions {
     Vector2 screenSize{1080, 1920};
     double frameSeconds = 1.0 / 60.0;
     HeadlessFont font = HeadlessFont::PreferTrueType;
+    // Screenshots draw the still layer into a picture of its own and the rest over it, as a
+    // window does (StillLayer); off, every frame is drawn whole.
+    bool stillLayer = true;
 };
 
 class HeadlessBackend : public Backend, public ScriptedInput {
@@ -75,6 +79,9 @@ public:
     long long PresentedFrames() const { return _presented; }
     // Presented frames that a window would have drawn: the others equalled the one on screen.
     long long DrawnFrames() const { return _drawn; }
+    // How a window would draw the last presented frame, and its layer and the rest.
+    StillLayer::Use LastLayerUse() const { return _layerUse; }
+    const StillLayer& Layers() const { return _layers; }
     RecordingAudioService& Audio() { return _audio; }
     // The font service installed for this run ("built-in" or the TrueType font's name).
     const char* FontName() const;
@@ -98,6 +105,8 @@ private:
     long long _presented = 0;
     long long _drawn = 0;
     PresentGate _gate;
+    StillLayer _layers;
+    StillLayer::Use _layerUse = StillLayer::Use::None;
     std::vector<Action> _script;
     std::vector<Action> _due;
     std::vector<DrawCommand> _lastFrame;

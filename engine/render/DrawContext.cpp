@@ -54,7 +54,19 @@ void DrawContext::Quad(const Texture* texture, RectF source, LocalRect rect, Col
     command.rotationDegrees = std::abs(angle) < 1e-3f ? 0.0f : angle;
     command.flipX = flipX;
     command.flipY = flipY;
+    if (command.rotationDegrees == 0 && (texture == nullptr || texture->IsPlain()))
+        command.dst = ClippedToScreen(command.dst); // a backdrop far larger than the window
     _list->Add(command);
+}
+
+RectF DrawContext::ClippedToScreen(const RectF& r) const {
+    // Only what lies outside goes: the edges inside stay exactly where they were, so the same
+    // pixels are drawn, and a picture of one colour shows the same whatever part of it is drawn.
+    const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+    const float x1 = std::min(r.x + r.w, _screen.x), y1 = std::min(r.y + r.h, _screen.y);
+    if (x0 == r.x && y0 == r.y && x1 == r.x + r.w && y1 == r.y + r.h)
+        return r;
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 void DrawContext::SpriteQuad(const Sprite& sprite, LocalRect rect, Color color, bool flipX,

@@ -45,7 +45,7 @@ public:
     float PixelsPerUnit() const;
 
     // A quad of `texture` (null: solid colour) over `rect`. Skipped when it has no area or lies
-    // outside the window.
+    // outside the window; an upright quad of one colour is cut to the window.
     void Quad(const Texture* texture, RectF source, LocalRect rect, Color color, bool flipX = false,
               bool flipY = false);
     // The whole sprite stretched over `rect`.
@@ -69,6 +69,9 @@ public:
     static int FittingPixelSize(std::string_view text, int pixelSize, float room, bool bold);
 
 private:
+    // `r` cut to the window.
+    RectF ClippedToScreen(const RectF& r) const;
+
     DrawList* _list;
     Vector2 _screen;
     std::vector<TextLine>* _textScratch;

@@ -20,6 +20,9 @@ struct DrawCommand {
     float rotationDegrees = 0.0f;     // clockwise on screen, about the centre of dst
     bool flipX = false;               // mirror the texture left-right inside dst (before rotating)
     bool flipY = false;               // mirror the texture top-bottom inside dst (before rotating)
+    // Drawn by an object that seldom changes (a backdrop, a frame, a fixed label): a window may
+    // keep it in a picture of its own (StillLayer).
+    bool still = false;
 };
 
 class DrawList {
@@ -29,11 +32,22 @@ public:
     void Clear() { _commands.clear(); } // keeps capacity: steady frames do not allocate
     void Add(const DrawCommand& c) { _commands.push_back(c); }
     void AddSolid(RectF dst, Color color) {
-        _commands.push_back({nullptr, {}, dst, color, 0.0f, false, false});
+        _commands.push_back({nullptr, {}, dst, color, 0.0f, false, false, false});
     }
     void AddTexture(const Texture& t, RectF dst, Color tint = Color::White()) {
-        _commands.push_back(
-            {&t, {0, 0, float(t.Width()), float(t.Height())}, dst, tint, 0.0f, false, false});
+        _commands.push_back({&t,
+                             {0, 0, float(t.Width()), float(t.Height())},
+                             dst,
+                             tint,
+                             0.0f,
+                             false,
+                             false,
+                             false});
+    }
+    // The commands from `first` on were drawn by a still object.
+    void MarkStillFrom(std::size_t first) {
+        for (std::size_t i = first; i < _commands.size(); ++i)
+            _commands[i].still = true;
     }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
     // Copies the commands into `out`. Its buffer grows by doubling, so keeping a copy of every

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SeenCommand.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -20,16 +20,7 @@ public:
     void Invalidate() { _invalid = true; }
 
 private:
-    // A texture is known by its id and version: the pointer of the last frame may be gone.
-    struct Seen {
-        DrawCommand command;
-        std::uint64_t textureId = 0;
-        std::uint32_t textureVersion = 0;
-    };
-    static bool Same(const Seen& seen, const DrawCommand& command);
-    void Remember(const DrawList& frame);
-
-    std::vector<Seen> _shown; // capacity kept: steady frames do not allocate
+    std::vector<SeenCommand> _shown; // capacity kept: steady frames do not allocate
     Color _clearColor = Color::Black();
     bool _invalid = true;
 };

@@ -44,6 +44,17 @@ public:
         return _opaque;
     }
 
+    // Whether every pixel is the same, so that any part of the picture shows the same colour.
+    // Kept until the next MarkChanged().
+    bool IsPlain() const {
+        if (_plainVersion != _version) {
+            _plain = std::all_of(_pixels.begin(), _pixels.end(),
+                                 [first = _pixels.front()](const Rgba8& p) { return p == first; });
+            _plainVersion = _version;
+        }
+        return _plain;
+    }
+
 private:
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> next{1};
@@ -61,6 +72,8 @@ private:
     std::uint32_t _version = 0;
     mutable std::uint32_t _opaqueVersion = ~0u; // the version _opaque was found for
     mutable bool _opaque = false;
+    mutable std::uint32_t _plainVersion = ~0u;
+    mutable bool _plain = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

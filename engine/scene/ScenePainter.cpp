@@ -56,7 +56,10 @@ void ScenePainter::Paint(SceneTree& scene, DrawList& list) {
     DrawContext context(list, scene.GetBackend().ScreenSize(), _textScratch);
     Visit(scene, [&](Component& c, const Affine& toWindow) {
         context.toWindow = toWindow;
+        const std::size_t first = list.Size();
         c.Draw(context);
+        if (c.Object().drawsStill)
+            list.MarkStillFrom(first);
     });
 }
 

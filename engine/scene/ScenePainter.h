@@ -8,7 +8,8 @@
 //     children, siblings in sibling order, except that siblings of greater depth
 //     (localPosition.z) come first: depth 1 lies behind depth 0.
 //   - A canvas inside a canvas is an item of its own.
-// Inactive objects and disabled components draw nothing. Visit walks the same order without
+// Inactive objects and disabled components draw nothing. What the components of an object marked
+// `drawsStill` draw is marked still in the list. Visit walks the same order without
 // drawing (pointer hit tests use it).
 #pragma once
 

@@ -163,6 +163,7 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     const bool software = std::string_view(RendererName()) == "software";
     _culler.cutHoles = !software;
     _snapToPixels = software;
+    _stillLayer = options.stillLayer;
 
     _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint8 white[4] = {255, 255, 255, 255};
@@ -193,6 +194,8 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyTexture(cached.texture);
     if (_white != nullptr)
         SDL_DestroyTexture(_white);
+    if (_layerPicture != nullptr)
+        SDL_DestroyTexture(_layerPicture);
     if (_renderer != nullptr)
         SDL_DestroyRenderer(_renderer);
     if (_window != nullptr)
@@ -321,6 +324,11 @@ void SdlBackend::HandleEvent(const SDL_Event& e, std::vector<AppEvent>& events) 
         break;
     case SDL_WINDOWEVENT:
         HandleWindow(e, events);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        _gate.Invalidate();
+        _layers.Invalidate(); // what the picture held is lost
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -652,14 +660,54 @@ void SdlBackend::DrawQuad(const DrawCommand& c) {
                       double(c.rotationDegrees), nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlBackend::Draw(const DrawList& frame) {
-    _culler.Cull(frame.Commands(), _drawn);
-    const Vector2 size = ScreenSize();
-    if (!_culler.Covers({0, 0, size.x, size.y})) { // else the picture behind it all covers it
-        const Color& clear = frame.clearColor;
+void SdlBackend::DrawCommands(const std::vector<DrawCommand>& commands, Color clear) {
+    _culler.Cull(commands, _drawn);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);      // of the target being drawn
+    if (!_culler.Covers({0, 0, float(w), float(h)})) { // else the picture behind it all covers it
         SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(_renderer);
     }
+    for (const auto& command : _drawn.Commands())
+        DrawQuad(command);
+}
+
+SDL_Texture* SdlBackend::LayerPicture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_layerPicture != nullptr && w == _pictureWidth && h == _pictureHeight)
+        return _layerPicture;
+    if (_layerPicture != nullptr)
+        SDL_DestroyTexture(_layerPicture);
+    _layers.Invalidate();
+    _layerPicture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(1, w), std::max(1, h));
+    if (_layerPicture == nullptr) {
+        Log::Warning("No picture for the still layer ({}); drawing every frame whole",
+                     SDL_GetError());
+        _stillLayer = false;
+        return nullptr;
+    }
+    _pictureWidth = w;
+    _pictureHeight = h;
+    // Copied as it is, at one texel a pixel: the very pixels the layer drew.
+    SDL_SetTextureBlendMode(_layerPicture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_layerPicture, SDL_ScaleModeNearest);
+    return _layerPicture;
+}
+
+void SdlBackend::Draw(const DrawList& frame, StillLayer::Use use) {
+    if (use == StillLayer::Use::None) {
+        DrawCommands(frame.Commands(), frame.clearColor);
+        return;
+    }
+    if (use == StillLayer::Use::Redraw) {
+        SDL_SetRenderTarget(_renderer, _layerPicture);
+        DrawCommands(_layers.Layer().Commands(), frame.clearColor);
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    SDL_RenderCopy(_renderer, _layerPicture, nullptr, nullptr);
+    _culler.Cull(_layers.Over(), _drawn);
     for (const auto& command : _drawn.Commands())
         DrawQuad(command);
 }
@@ -669,7 +717,10 @@ void SdlBackend::Present(const DrawList& frame) {
         return; // the window still shows this very frame
     ++_frames;
     _drewLastFrame = true;
-    Draw(frame);
+    _layerUse = StillLayer::Use::None;
+    if (_stillLayer && LayerPicture() != nullptr)
+        _layerUse = _layers.Split(frame, ScreenSize());
+    Draw(frame, _layerUse);
     SDL_RenderPresent(_renderer);
     frame.CopyTo(_lastFrame);
     _lastClearColor = frame.clearColor;
@@ -686,7 +737,8 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     frame.clearColor = _lastClearColor;
     for (const auto& c : _lastFrame)
         frame.Add(c);
-    Draw(frame);
+    // The picture still holds the layer of the frame on screen.
+    Draw(frame, _layerUse == StillLayer::Use::None ? _layerUse : StillLayer::Use::Keep);
     const Vector2 size = ScreenSize();
     Texture image(int(size.x), int(size.y), "screenshot");
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),

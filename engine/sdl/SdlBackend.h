@@ -16,6 +16,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OcclusionCuller.h"
 #include "engine/render/PresentGate.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/FullscreenSwitch.h"
 #include "engine/sdl/WindowPlacement.h"
@@ -48,6 +49,9 @@ struct SdlOptions {
     std::optional<WindowPlacement> remembered; // the window as the last run left it
     bool vsync = true;
     bool softwareRenderer = false; // skip the accelerated renderer
+    // Keep the still layer of frames in a picture of the renderer's (StillLayer); off, every
+    // frame is drawn whole.
+    bool stillLayer = true;
     bool audio = true;
     const char* title = "Stackfall";
     // The desktop entry's id, given to the desktop as the X11 window class and the Wayland app
@@ -85,6 +89,8 @@ public:
     std::size_t CachedTextures() const { return _textures.size(); }
     // Frames drawn and presented; a frame equal to the one on screen is not.
     long long DrawnFrames() const { return _frames; }
+    // How the last drawn frame used the still layer's picture.
+    StillLayer::Use LastLayerUse() const { return _layerUse; }
     int OpenControllers() const { return static_cast<int>(_controllers.size()); }
     SdlAudioService* Audio() { return _audio.get(); }
     // The window as SDL sees it (for tests that post events at it).
@@ -114,8 +120,13 @@ private:
     int TouchIdFor(std::int64_t fingerId, bool create);
     void Rumble();
 
-    void Draw(const DrawList& frame);
+    // The frame as the still layer's use says (None: whole).
+    void Draw(const DrawList& frame, StillLayer::Use use);
+    void DrawCommands(const std::vector<DrawCommand>& commands, Color clear);
     void DrawQuad(const DrawCommand& command);
+    // The still layer's picture, at the size of the window's output; null where the renderer
+    // cannot draw into a texture.
+    SDL_Texture* LayerPicture();
     SDL_Texture* TextureFor(const Texture& texture);
     void EvictUnusedTextures();
 
@@ -135,6 +146,11 @@ private:
     std::vector<DrawCommand> _lastFrame;
     Color _lastClearColor = Color::Black();
     PresentGate _gate;
+    bool _stillLayer = false;
+    StillLayer _layers;
+    StillLayer::Use _layerUse = StillLayer::Use::None;
+    SDL_Texture* _layerPicture = nullptr;
+    int _pictureWidth = 0, _pictureHeight = 0;
     OcclusionCuller _culler;    // quads that later opaque ones hide are not drawn
     DrawList _drawn;            // what of the frame is drawn (reused)
     bool _snapToPixels = false; // the renderer truncates fractional rectangles itself

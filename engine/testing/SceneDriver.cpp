@@ -69,6 +69,7 @@ void SceneDriver::StartProgram() {
     HeadlessOptions headless;
     headless.screenSize = _options.screenSize;
     headless.font = _options.font;
+    headless.stillLayer = _options.stillLayer;
     _backend = std::make_unique<HeadlessBackend>(headless);
     _scene = std::make_unique<Scene>(*_backend);
     _scene->Build([this] {

@@ -35,6 +35,8 @@ struct SceneDriverOptions {
     std::filesystem::path dataFolder;
     // The built-in font is quick and the same on every machine; screenshots may want TrueType.
     HeadlessFont font = HeadlessFont::Builtin;
+    // Screenshots keep the still layer in a picture of its own, as a window does.
+    bool stillLayer = true;
     std::optional<std::uint32_t> seed;
     bool consoleLog = false;
     // The network seen by the program until SetReachability: fixed, so a flow does not depend

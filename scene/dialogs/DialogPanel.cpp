@@ -97,15 +97,20 @@ DialogPanel::Parts DialogPanel::Build(Engine::SceneObject& parent, std::string n
     auto& backdrop = backdropRect.Object().AddComponent<Ui::Image>();
     backdrop.sprite = Engine::BuiltinSprites::White();
     backdrop.color = Engine::Color::Black().WithAlpha(BackdropAlpha);
+    backdropRect.Object().drawsStill = true;
     if (art.backdropSortingOrder)
         backdropRect.Object().AddComponent<Ui::Canvas>().sortingOrder = *art.backdropSortingOrder;
 
     AddThemedFace(Ui::WidgetBuilder(root, "Panel").Fill(), art.panel, art,
-                  ThemeColorName::MenuBackgroundColor);
-    if (art.panelBorder)
-        AddThemedFace(Ui::WidgetBuilder(root, "PanelBorder").Fill(), art.panelBorder, art,
-                      ThemeColorName::MenuBorderColor)
-            .fillCenter = false; // a rim: its middle is see-through
+                  ThemeColorName::MenuBackgroundColor)
+        .Object()
+        .drawsStill = true;
+    if (art.panelBorder) {
+        Ui::Image& rim = AddThemedFace(Ui::WidgetBuilder(root, "PanelBorder").Fill(),
+                                       art.panelBorder, art, ThemeColorName::MenuBorderColor);
+        rim.fillCenter = false; // a rim: its middle is see-through
+        rim.Object().drawsStill = true;
+    }
 
     auto& titleObject = Ui::WidgetBuilder(root, "Title")
                             .Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-80, TitleBandHeight})

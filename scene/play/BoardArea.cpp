@@ -60,6 +60,7 @@ BoardArea BoardArea::Build(const PlayWidgets& widgets, SceneObject& parent) {
     auto& backgroundImage =
         background.Fill(BoardBorder - 4).AddImage(Engine::BuiltinSprites::White());
     backgroundImage.raycastTarget = false;
+    background.Object().drawsStill = true; // the blocks on it are the board's children
     auto& panel = background.Object().AddComponent<View::PanelView>();
     panel.themeProvider = &widgets.Resources().themeProvider;
     panel.backgroundImage = &backgroundImage;

@@ -75,6 +75,7 @@ SceneObject& RedPanel(SceneObject& playCanvas) {
     auto& image = panel.Fill().AddImage(Engine::BuiltinSprites::White());
     image.color = Color{0.85f, 0.05f, 0.08f, 0.38f};
     image.raycastTarget = false;
+    panel.Object().drawsStill = true;
     return panel.Object();
 }
 

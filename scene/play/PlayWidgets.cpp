@@ -32,6 +32,7 @@ Engine::Ui::Image& PlayWidgets::Themed(Engine::Ui::Image& image, ThemeColorName 
 void PlayWidgets::ThemedPanel(SceneObject& object, ThemeColorName face, ThemeColorName rim) const {
     auto& image = WidgetBuilder(object).AddImage(_content.panel, ImageType::Sliced);
     image.raycastTarget = false;
+    object.drawsStill = true;
     auto& panel = object.AddComponent<View::PanelView>();
     panel.themeProvider = &_resources.themeProvider;
     panel.backgroundImage = &image;
@@ -40,6 +41,7 @@ void PlayWidgets::ThemedPanel(SceneObject& object, ThemeColorName face, ThemeCol
         WidgetBuilder(object, "Border").Fill().AddImage(_content.panelBorder, ImageType::Sliced);
     Themed(border, rim).raycastTarget = false;
     border.fillCenter = false; // a rim: its middle is see-through
+    border.Object().drawsStill = true;
 }
 
 Engine::Ui::Label& PlayWidgets::ThemedLabel(SceneObject& object, int fontSize, ThemeColorName color,
@@ -68,6 +70,9 @@ void PlayWidgets::RoundButtonLook(SceneObject& button, Engine::SpritePtr icon, T
         iconColor);
     image.preserveAspect = true;
     image.raycastTarget = false;
+    // Still but while pressed: the window keeps the buttons with the backdrop.
+    for (SceneObject* part : {&button, &image.Object(), button.FindChild("Ring")})
+        part->drawsStill = true;
 }
 
 } // namespace Stackfall

@@ -19,6 +19,7 @@ PlayWorld PlayWorld::Build(Engine::Scene& scene, const Content::GameContent& con
     world.background = &background.AddComponent<Engine::SpriteRenderer>();
     // The picture is the one the player chose (GameController::LoadSelectedBackground).
     world.background->sortingOrder = PlayDrawOrder::Background;
+    background.drawsStill = true;
     return world;
 }
 

@@ -41,8 +41,9 @@ public:
     }
 
     void Caption(const char* name, std::string_view textID) {
-        _widgets.ThemedLabel(Row(name, SidePanel::CaptionHeight), CaptionFontSize,
-                             ThemeColorName::GameLabelTextColor, textID);
+        SceneObject& row = Row(name, SidePanel::CaptionHeight);
+        _widgets.ThemedLabel(row, CaptionFontSize, ThemeColorName::GameLabelTextColor, textID);
+        row.drawsStill = true; // its text changes with the language only
     }
 
     Engine::Ui::Label& Value(const char* name, ThemeColorName color) {

@@ -463,6 +463,47 @@ TEST_F(SdlBackendTest, AFrameEqualToTheOneOnScreenIsNotDrawnAgain) {
     EXPECT_EQ(shot->At(30, 30), (Rgba8{255, 0, 0, 255}));
 }
 
+// The still layer drawn into the renderer's picture and copied to the window, with the rest
+// drawn over it, gives the pixels of the frames drawn whole.
+TEST_F(SdlBackendTest, TheStillLayersPictureGivesThePixelsOfTheFrameDrawnWhole) {
+    auto picture = std::make_shared<Texture>(54, 96, "gradient");
+    for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x)
+            picture->At(x, y) = {std::uint8_t(x * 4), std::uint8_t(y * 2), std::uint8_t(x + y),
+                                 255};
+    const auto frameWith = [&](float movingX) {
+        DrawList frame;
+        frame.AddTexture(*picture, {0, 0, 540, 960});
+        frame.MarkStillFrom(0);
+        frame.AddSolid({movingX, 300, 80, 40.5f}, Color(1, 0.2f, 0.1f, 0.6f));
+        frame.AddSolid({300.5f, 500.25f, 200, 300}, Color(0.1f, 0.3f, 0.8f, 0.55f));
+        frame.MarkStillFrom(2); // the panel, clear of the moving quad
+        frame.AddSolid({120, 310, 100, 20}, Color(1, 1, 1, 0.4f));
+        frame.MarkStillFrom(3); // a label over the moving quad
+        return frame;
+    };
+    const auto drawn = [&](bool stillLayer) {
+        backend.reset();
+        std::string error;
+        SdlOptions options;
+        options.vsync = false;
+        options.softwareRenderer = true;
+        options.stillLayer = stillLayer;
+        backend = SdlBackend::Create(options, error);
+        EXPECT_NE(backend, nullptr) << error;
+        for (const float x : {100.0f, 101.5f, 103.25f, 104.0f})
+            backend->Present(frameWith(x));
+        return std::make_pair(Screenshot(), backend->LastLayerUse());
+    };
+    const auto [layered, use] = drawn(true);
+    const auto [whole, none] = drawn(false);
+    ASSERT_NE(layered, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(use, StillLayer::Use::Keep);
+    EXPECT_EQ(none, StillLayer::Use::None);
+    EXPECT_TRUE(layered->Pixels() == whole->Pixels());
+}
+
 TEST_F(SdlBackendTest, OneShotsOverlapAndClipsAreConvertedOnce) {
     SdlAudioService* audio = backend->Audio();
     ASSERT_NE(audio, nullptr);
