@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -297,6 +298,36 @@ int SaveStatus(const Options& options) {
     return ExitDataFailure;
 }
 
+// The content made by earlier starts, kept in the cache folder. None in the browser, whose
+// files are kept in IndexedDB (making the content there is not slower than reading it back), nor
+// for a program without a build identifier.
+std::shared_ptr<Stackfall::Content::ContentCache>
+OpenContentCache(const Stackfall::Model::Localization& texts) {
+#ifdef __EMSCRIPTEN__
+    (void)texts;
+    return nullptr;
+#else
+    using Stackfall::Content::ContentCache;
+    const std::string key = Stackfall::Content::GameContent::CacheKey(texts);
+    if (key.empty())
+        return nullptr;
+    return std::make_shared<ContentCache>(Engine::Storage::CacheFolder() / ContentCache::FileName,
+                                          key);
+#endif
+}
+
+// Writes the content cache on a worker when this run made what it lacked.
+std::future<void> KeepContent(const std::shared_ptr<Stackfall::Content::ContentCache>& cache) {
+    if (!cache || !cache->NeedsWrite())
+        return {};
+    return Engine::StartWork([cache] {
+        std::string error;
+        if (!cache->Write(&error))
+            Engine::Log::Warning("⚠ The made content could not be kept for the next start ({0})",
+                                 error);
+    });
+}
+
 // One run of the program: what its frames need, made before the first and kept until the
 // last. The desktop runs the frames in a loop; the browser, one per animation frame.
 class ProgramRun {
@@ -326,6 +357,7 @@ private:
     std::optional<Engine::Ads::ScopedAdService> _ads;
     std::unique_ptr<Engine::Backend> _backend;
     std::shared_ptr<const Stackfall::Content::GameContent> _content;
+    std::future<void> _contentKept;
     Stackfall::PlaySceneOptions _sceneOptions;
     std::optional<Stackfall::FlowRun> _flows;
     std::optional<Stackfall::BuiltInPlayers> _players;
@@ -357,9 +389,11 @@ std::optional<int> ProgramRun::Open() {
     adOptions.card = Stackfall::Dialogs::HouseAdCardBuilder::Look(*_texts);
     _ads.emplace(Engine::Ads::LocalAdService::Create(std::move(adOptions)));
 
-    // The content is painted on a worker while the window opens.
-    auto made = Engine::StartWork(Stackfall::Content::GameContent::Create, _options.assetsDir,
-                                  std::cref(*_texts));
+    // The content is painted (or read from the cache) on a worker while the window opens.
+    auto made = Engine::StartWork([this] {
+        return Stackfall::Content::GameContent::Create(_options.assetsDir, *_texts,
+                                                       OpenContentCache(*_texts));
+    });
     std::string error;
     UseRememberedFont();
     _backend = OpenBackend(_options, error);
@@ -413,8 +447,10 @@ bool ProgramRun::Frame() {
     if (!stop) {
         try {
             _scene->Frame();
-            if (++_done == 1)
+            if (++_done == 1) {
                 ReturnFreedMemory();
+                _contentKept = KeepContent(_content->cache);
+            }
         } catch (const std::exception& e) {
             Engine::Log::Error("❌ stackfall stopped: {0}", e.what());
             stop = true;
@@ -457,6 +493,8 @@ int ProgramRun::Close() {
                       .c_str());
     _play = {};
     _scene.reset();
+    if (_contentKept.valid())
+        _contentKept.wait();
     if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(_backend.get()))
         Stackfall::WindowMemory::Save(window->Placement());
     RememberFont();

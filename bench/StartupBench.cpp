@@ -5,6 +5,8 @@
 // Goals: a piece lock allocates nothing once the first pieces have come and gone; the window
 // presents 60.0 frames a second whatever the driver's vsync does. Run with
 //   build/release/stackfall_bench --benchmark_filter='StartUp|PerLock|PresentsPerSecond'
+// BM_StartUpContent and BM_StartUpShownBackground together are what BM_StartUpContentFromCache
+// replaces on a later start.
 #include "Script/Game.h"
 #include "Script/Input/KeyboardInput.h"
 #include "Script/Model/BalancedRandomPieceProvider.h"
@@ -18,6 +20,7 @@
 #include "engine/services/Services.h"
 #include "scene/PlayScene.h"
 #include "scene/content/GameContent.h"
+#include "tests/support/TemporaryStorage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +45,31 @@ void BM_StartUpContent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpContent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same, read from the content cache that an earlier start wrote (the first start makes it
+// as above and writes the file after its first frame, on a worker).
+void BM_StartUpContentFromCache(benchmark::State& state) {
+    Stackfall::Testing::TemporaryStorage storage;
+    const auto file = storage.Folder() / Content::ContentCache::FileName;
+    {
+        auto cache = std::make_shared<Content::ContentCache>(file, "bench");
+        const auto content = Content::GameContent::Create("", {}, cache);
+        std::string error;
+        if (!cache->Write(&error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        auto content = Content::GameContent::Create(
+            "", {}, std::make_shared<Content::ContentCache>(file, "bench"));
+        benchmark::DoNotOptimize(content.backgrounds.Get(0));
+        state.PauseTiming();
+        content = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpContentFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The one background picture the first frame shows.
 void BM_StartUpShownBackground(benchmark::State& state) {

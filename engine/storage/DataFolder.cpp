@@ -50,6 +50,12 @@ std::filesystem::path ConfigFolder() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path CacheFolder() {
+    if (Override())
+        return *Override() / "cache";
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 void UseDataDirectory(std::optional<std::filesystem::path> folder) {
     if (folder && folder->is_relative())
         folder = std::filesystem::absolute(*folder);

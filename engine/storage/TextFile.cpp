@@ -49,12 +49,14 @@ bool WriteFully(FileOperations& files, int fd, std::string_view text) {
     return true;
 }
 
-// Writes, syncs and closes `fd`; on failure the step's error, with the file closed anyway.
-std::string FillTemporary(FileOperations& files, int fd, std::string_view text) {
+// Writes, syncs (when asked) and closes `fd`; on failure the step's error, with the file closed
+// anyway.
+std::string FillTemporary(FileOperations& files, int fd, std::string_view text,
+                          Durability durability) {
     std::string error;
     if (!WriteFully(files, fd, text))
         error = StepError(FileStep::Write);
-    else if (files.Fsync(fd) != 0)
+    else if (durability == Durability::Synced && files.Fsync(fd) != 0)
         error = StepError(FileStep::Fsync);
     if (!error.empty()) {
         files.Close(fd);
@@ -94,7 +96,8 @@ bool IsUnsettled(const std::filesystem::path& path) {
 }
 
 // Replaces `path` by a file holding `text`; the failing step and its reason, or empty.
-std::string Replace(const std::filesystem::path& path, std::string_view text) {
+std::string Replace(const std::filesystem::path& path, std::string_view text,
+                    Durability durability) {
     const auto folder =
         path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     std::error_code ec;
@@ -107,14 +110,15 @@ std::string Replace(const std::filesystem::path& path, std::string_view text) {
     const int fd = files.CreateTemporary(temporary.data());
     if (fd < 0)
         return StepError(FileStep::Open);
-    std::string error = FillTemporary(files, fd, text);
+    std::string error = FillTemporary(files, fd, text, durability);
     if (error.empty() && files.Rename(temporary.c_str(), path.c_str()) != 0)
         error = StepError(FileStep::Rename);
     if (!error.empty()) {
         ::unlink(temporary.c_str());
         return error;
     }
-    const bool settled = files.FsyncFolder(folder.c_str()) == 0;
+    const bool settled =
+        durability == Durability::Unsynced || files.FsyncFolder(folder.c_str()) == 0;
     if (!settled)
         error = StepError(FileStep::FolderFsync);
     NoteSettled(path, settled);
@@ -194,12 +198,12 @@ ReadResult ReadAllText(const std::filesystem::path& relativeOrAbsolute, std::siz
 }
 
 bool WriteAllText(const std::filesystem::path& relativeOrAbsolute, std::string_view text,
-                  std::string* error) {
+                  std::string* error, Durability durability) {
     const auto path = ResolveInDataFolder(relativeOrAbsolute);
     // Unchanged, the file is left as it is: no temporary, no fsync, no rename.
     if (AlreadyHolds(path, text))
         return true;
-    const std::string failure = Replace(path, text);
+    const std::string failure = Replace(path, text, durability);
     if (failure.empty())
         return true;
     if (error)

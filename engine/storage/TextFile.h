@@ -23,6 +23,10 @@ struct ReadResult {
     bool Ok() const { return status == ReadStatus::Ok; }
 };
 
+// Whether a write waits until the file and its folder are on the disk (a save), or leaves that
+// to the system (a cache: a crash may then leave it short or torn, so its reader checks it).
+enum class Durability { Synced, Unsynced };
+
 // A relative path names a file in the data folder.
 ReadResult ReadAllText(const std::filesystem::path& path,
                        std::size_t maxBytes = DefaultMaxTextBytes);
@@ -33,7 +37,7 @@ ReadResult ReadAllText(const std::filesystem::path& path,
 // in place but perhaps not yet durable) and the result is false; the failing step and its
 // reason go to `error` when given, else to the log.
 bool WriteAllText(const std::filesystem::path& path, std::string_view text,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, Durability durability = Durability::Synced);
 // True when the file is gone afterwards (also when it never existed).
 bool Delete(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include "scene/content/Themes.h"
 #include "scene/content/WordArt.h"
 
+#include "engine/core/BuildId.h"
 #include "engine/core/Work.h"
 
 #include <functional>
@@ -52,57 +53,66 @@ struct BoardSprites {
     Engine::SpritePtr shadow, contrastShadow;
 };
 
-BoardSprites CreateBoardSprites() {
+BoardSprites CreateBoardSprites(ContentCache& cache) {
     BoardSprites b;
     for (std::size_t i = 0; i < b.blocks.size(); ++i)
-        b.blocks[i] = BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
-    b.shadow = BlockArt::Shadow();
+        b.blocks[i] = cache.Sprite(BlockNames[i], [i] {
+            return BlockArt::Block(BlockArt::ShapeColors()[i], BlockNames[i]);
+        });
+    b.shadow = cache.Sprite("shadow", BlockArt::Shadow);
     for (std::size_t i = 0; i < b.patternBlocks.size(); ++i)
-        b.patternBlocks[i] =
-            BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i), PatternBlockNames[i]);
-    b.contrastShadow = BlockArt::ContrastShadow();
+        b.patternBlocks[i] = cache.Sprite(PatternBlockNames[i], [i] {
+            return BlockArt::PatternBlock(BlockArt::ShapeColors()[i], int(i), PatternBlockNames[i]);
+        });
+    b.contrastShadow = cache.Sprite("contrastShadow", BlockArt::ContrastShadow);
     return b;
 }
 
-void CreateSprites(GameContent& c) {
-    c.heartFull = HudArt::HeartFull();
-    c.heartEmpty = HudArt::HeartEmpty();
+void CreateSprites(GameContent& c, ContentCache& cache) {
+    c.heartFull = cache.Sprite("heartFull", HudArt::HeartFull);
+    c.heartEmpty = cache.Sprite("heartEmpty", HudArt::HeartEmpty);
     const float tilts[] = {-12.0f, 0.0f, 12.0f};
-    for (std::size_t i = 0; i < c.stars.size(); ++i)
-        c.stars[i] = HudArt::Star(tilts[i], "star" + std::to_string(i + 1));
-    c.starEmpty = HudArt::StarEmpty();
+    for (std::size_t i = 0; i < c.stars.size(); ++i) {
+        const std::string name = "star" + std::to_string(i + 1);
+        c.stars[i] = cache.Sprite(name, [&] { return HudArt::Star(tilts[i], name); });
+    }
+    c.starEmpty = cache.Sprite("starEmpty", HudArt::StarEmpty);
     using Arrow = IconArt::Arrow;
-    c.iconLeft = IconArt::ArrowIcon(Arrow::Left, "iconLeft");
-    c.iconRight = IconArt::ArrowIcon(Arrow::Right, "iconRight");
-    c.iconDown = IconArt::ArrowIcon(Arrow::Down, "iconDown");
-    c.iconRotate = IconArt::RotateIcon();
-    c.iconDrop = IconArt::DropIcon();
-    c.iconPause = IconArt::PauseIcon();
-    c.buttonFace = HudArt::ButtonFace();
-    c.buttonRing = HudArt::ButtonRing();
-    c.buttonShade = HudArt::ButtonShade();
-    c.panel = HudArt::Panel();
-    c.panelBorder = HudArt::PanelBorder();
-    c.dust = HudArt::Dust();
-    c.spark = HudArt::Spark();
+    auto arrow = [&](Arrow direction, const char* name) {
+        return cache.Sprite(name, [=] { return IconArt::ArrowIcon(direction, name); });
+    };
+    c.iconLeft = arrow(Arrow::Left, "iconLeft");
+    c.iconRight = arrow(Arrow::Right, "iconRight");
+    c.iconDown = arrow(Arrow::Down, "iconDown");
+    c.iconRotate = cache.Sprite("iconRotate", IconArt::RotateIcon);
+    c.iconDrop = cache.Sprite("iconDrop", IconArt::DropIcon);
+    c.iconPause = cache.Sprite("iconPause", IconArt::PauseIcon);
+    c.buttonFace = cache.Sprite("buttonFace", HudArt::ButtonFace);
+    c.buttonRing = cache.Sprite("buttonRing", HudArt::ButtonRing);
+    c.buttonShade = cache.Sprite("buttonShade", HudArt::ButtonShade);
+    c.panel = cache.Sprite("panel", HudArt::Panel);
+    c.panelBorder = cache.Sprite("panelBorder", HudArt::PanelBorder);
+    c.dust = cache.Sprite("dust", HudArt::Dust);
+    c.spark = cache.Sprite("spark", HudArt::Spark);
 }
 
-std::vector<Engine::SpritePtr> CreateWords(const Model::Localization& texts) {
+std::vector<Engine::SpritePtr> CreateWords(const Model::Localization& texts, ContentCache& cache) {
     std::vector<Engine::SpritePtr> words;
     for (const auto& w : Words)
-        words.push_back(
-            WordArt::Word(texts.GetLocalizedTextForID(w.textID), w.top, w.bottom, w.name));
+        words.push_back(cache.Sprite(w.name, [&] {
+            return WordArt::Word(texts.GetLocalizedTextForID(w.textID), w.top, w.bottom, w.name);
+        }));
     return words;
 }
 
-void CreateEffects(GameContent& c) {
-    c.pauseClip = SoundEffects::Pause();
-    c.resumeClip = SoundEffects::Resume();
-    c.newGameClip = SoundEffects::NewGame();
-    c.pieceMoveClip = SoundEffects::PieceMove();
-    c.pieceRotateClip = SoundEffects::PieceRotate();
-    c.pieceDropClip = SoundEffects::PieceDrop();
-    c.levelUpSound = SoundEffects::LevelUp();
+void CreateEffects(GameContent& c, ContentCache& cache) {
+    c.pauseClip = cache.Clip("pause", SoundEffects::Pause);
+    c.resumeClip = cache.Clip("resume", SoundEffects::Resume);
+    c.newGameClip = cache.Clip("newGame", SoundEffects::NewGame);
+    c.pieceMoveClip = cache.Clip("pieceMove", SoundEffects::PieceMove);
+    c.pieceRotateClip = cache.Clip("pieceRotate", SoundEffects::PieceRotate);
+    c.pieceDropClip = cache.Clip("pieceDrop", SoundEffects::PieceDrop);
+    c.levelUpSound = cache.Clip("levelUp", SoundEffects::LevelUp);
 }
 
 // Files in the assets folder replace what was generated. Loading happens here, on the calling
@@ -150,31 +160,53 @@ void ApplyOverrides(GameContent& c, AssetOverrides& assets) {
 
 // The pictures are painted one at a time, when asked for: painting takes 8 MiB of floats each.
 // The pictures' replacements share the other overrides' pixel budget.
-Engine::LazySprites Backgrounds(const std::shared_ptr<AssetOverrides>& assets) {
+// A cache keeps every picture, those not shown included.
+Engine::LazySprites Backgrounds(const std::shared_ptr<AssetOverrides>& assets,
+                                const std::shared_ptr<ContentCache>& cache) {
     std::vector<Engine::LazySprites::Maker> makers;
-    for (int i = 0; i < BackgroundArt::Count; ++i)
-        makers.emplace_back(
-            [assets, i] { return assets->Sprite(BackgroundFiles[i], BackgroundArt::Picture(i)); });
+    for (int i = 0; i < BackgroundArt::Count; ++i) {
+        auto paint = [i] { return BackgroundArt::Picture(i); };
+        cache->Expect(BackgroundFiles[i], paint);
+        makers.emplace_back([assets, cache, i, paint] {
+            return assets->Sprite(BackgroundFiles[i], cache->Sprite(BackgroundFiles[i], paint));
+        });
+    }
     return Engine::LazySprites(std::move(makers));
 }
 
-// The track is made on a worker; the clip is handed out at once and its samples wait for it.
-Engine::SoundClipPtr LaterMusic() {
-    auto samples = Engine::StartWork([] { return MusicTrack::Create()->Samples(); });
-    return std::make_shared<Engine::SoundClip>("music", samples.share(), Synth::SampleRate);
+// The track is made (or read) on a worker; the clip is handed out at once and its samples wait
+// for it.
+Engine::SoundClipPtr LaterMusic(ContentCache& cache) {
+    auto samples = cache.SamplesLater("music", Synth::SampleRate,
+                                      [] { return MusicTrack::Create()->Samples(); });
+    return std::make_shared<Engine::SoundClip>("music", std::move(samples), Synth::SampleRate);
 }
 
 } // namespace
 
-GameContent GameContent::Create(const std::string& assetsDir, const Model::Localization& texts) {
+std::string GameContent::CacheKey(const Model::Localization& texts) {
+    const std::string build = Engine::ProgramBuildId();
+    if (build.empty())
+        return {};
+    std::string key = "build " + build + " words";
+    for (const auto& w : Words)
+        key.append(" ").append(texts.GetLocalizedTextForID(w.textID));
+    return key;
+}
+
+GameContent GameContent::Create(const std::string& assetsDir, const Model::Localization& texts,
+                                std::shared_ptr<ContentCache> cache) {
     GameContent c;
+    if (!cache)
+        cache = std::make_shared<ContentCache>();
+    c.cache = cache;
     // The words and the board's sprites share nothing with the others: they are painted on
     // workers meanwhile.
-    c.music = LaterMusic();
-    auto words = Engine::StartWork(CreateWords, std::cref(texts));
-    auto board = Engine::StartWork(CreateBoardSprites);
-    CreateSprites(c);
-    CreateEffects(c);
+    c.music = LaterMusic(*cache);
+    auto words = Engine::StartWork(CreateWords, std::cref(texts), std::ref(*cache));
+    auto board = Engine::StartWork(CreateBoardSprites, std::ref(*cache));
+    CreateSprites(c, *cache);
+    CreateEffects(c, *cache);
     c.defaultTheme = Themes::Default();
     c.autumnTheme = Themes::Autumn();
     c.summerTheme = Themes::Summer();
@@ -188,7 +220,7 @@ GameContent GameContent::Create(const std::string& assetsDir, const Model::Local
     c.contrastShadow = std::move(made.contrastShadow);
     const auto assets = std::make_shared<AssetOverrides>(assetsDir);
     ApplyOverrides(c, *assets);
-    c.backgrounds = Backgrounds(assets);
+    c.backgrounds = Backgrounds(assets, cache);
     return c;
 }
 

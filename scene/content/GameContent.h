@@ -8,6 +8,9 @@
 // on the thread that asks (the one shown at start is asked for by the first frame, the others
 // when chosen). Overrides are loaded where their item is made. Nothing here touches the scene.
 //
+// Given a ContentCache, every generated item is read from its file when it holds it, and what
+// had to be made is kept for writing it again; overrides still replace what was read.
+//
 // Sizes: block and shadow sprites are one world unit wide (BlockView::SetSize(s) shows them
 // s units wide); backgrounds cover the camera's 10.8 x 19.2 units; interface sprites are at
 // 100 pixels per unit like the reference canvas; each word is one unit high.
@@ -29,8 +32,10 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/render/LazySprites.h"
 #include "engine/render/Sprite.h"
+#include "scene/content/ContentCache.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,9 +83,18 @@ struct GameContent {
     // The settings dialog's four themes.
     View::Theme defaultTheme, autumnTheme, summerTheme, tealTheme;
 
-    // Makes everything; assetsDir may be empty (no overrides) or name a missing folder. The
-    // words are painted from `texts`.
-    static GameContent Create(const std::string& assetsDir, const Model::Localization& texts = {});
+    // Where the items came from, and where they are kept for the next start when `Create` was
+    // given a cache file (ContentCache::NeedsWrite, Write); overrides are not kept.
+    std::shared_ptr<ContentCache> cache;
+
+    // Makes everything (reads what `cache` holds of it); assetsDir may be empty (no overrides)
+    // or name a missing folder. The words are painted from `texts`.
+    static GameContent Create(const std::string& assetsDir, const Model::Localization& texts = {},
+                              std::shared_ptr<ContentCache> cache = nullptr);
+    // What the made content depends on besides its code: the program's build (which covers the
+    // code) and the words' texts (the pictures' sizes are fixed). Empty when the program has no
+    // build identifier, so that nothing is kept that a changed build could not tell apart.
+    static std::string CacheKey(const Model::Localization& texts);
 };
 
 } // namespace Stackfall::Content

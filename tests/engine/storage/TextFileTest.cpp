@@ -64,15 +64,16 @@ private:
 
 TEST(DataFolder, FollowsTheXdgRulesUnlessOverridden) {
     struct Case {
-        std::optional<std::string> dataHome, configHome;
-        std::string data, config;
+        std::optional<std::string> dataHome, configHome, cacheHome;
+        std::string data, config, cache;
     };
     const Case cases[] = {
-        {"/xdg/data", "/xdg/config", "/xdg/data/stackfall", "/xdg/config/stackfall"},
-        {std::nullopt, std::nullopt, "/home/tester/.local/share/stackfall",
-         "/home/tester/.config/stackfall"},
-        {"", "relative/path", "/home/tester/.local/share/stackfall",
-         "/home/tester/.config/stackfall"},
+        {"/xdg/data", "/xdg/config", "/xdg/cache", "/xdg/data/stackfall", "/xdg/config/stackfall",
+         "/xdg/cache/stackfall"},
+        {std::nullopt, std::nullopt, std::nullopt, "/home/tester/.local/share/stackfall",
+         "/home/tester/.config/stackfall", "/home/tester/.cache/stackfall"},
+        {"", "relative/path", "relative", "/home/tester/.local/share/stackfall",
+         "/home/tester/.config/stackfall", "/home/tester/.cache/stackfall"},
     };
     UseDataDirectory(std::nullopt);
     for (const auto& c : cases) {
@@ -80,11 +81,14 @@ TEST(DataFolder, FollowsTheXdgRulesUnlessOverridden) {
         env.Set("HOME", "/home/tester");
         env.Set("XDG_DATA_HOME", c.dataHome);
         env.Set("XDG_CONFIG_HOME", c.configHome);
+        env.Set("XDG_CACHE_HOME", c.cacheHome);
         EXPECT_EQ(DataFolder(), c.data);
         EXPECT_EQ(ConfigFolder(), c.config);
+        EXPECT_EQ(CacheFolder(), c.cache);
         UseDataDirectory("/portable");
         EXPECT_EQ(DataFolder(), "/portable");
         EXPECT_EQ(ConfigFolder(), "/portable");
+        EXPECT_EQ(CacheFolder(), "/portable/cache");
         EXPECT_EQ(ResolveInDataFolder("lastGame.json"), "/portable/lastGame.json");
         EXPECT_EQ(ResolveInDataFolder("/abs/file"), "/abs/file");
         UseDataDirectory(std::nullopt);
