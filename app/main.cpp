@@ -495,6 +495,9 @@ int ProgramRun::Close() {
     _scene.reset();
     if (_contentKept.valid())
         _contentKept.wait();
+    // A picture first asked for after the first frame may have found the cache damaged.
+    if (auto again = KeepContent(_content->cache); again.valid())
+        again.wait();
     if (const auto* window = dynamic_cast<const Engine::SdlBackend*>(_backend.get()))
         Stackfall::WindowMemory::Save(window->Placement());
     RememberFont();

@@ -31,8 +31,7 @@ std::string FindInNotes(const char* at, std::size_t size) {
         const char* name = at + sizeof header;
         if (header.n_type == NT_GNU_BUILD_ID && header.n_namesz == sizeof Gnu &&
             std::memcmp(name, Gnu, sizeof Gnu) == 0) {
-            const auto* id =
-                reinterpret_cast<const unsigned char*>(name + Padded(header.n_namesz));
+            const auto* id = reinterpret_cast<const unsigned char*>(name + Padded(header.n_namesz));
             static constexpr char Hex[] = "0123456789abcdef";
             std::string out;
             for (std::size_t i = 0; i < header.n_descsz; ++i)

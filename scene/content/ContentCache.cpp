@@ -1,9 +1,10 @@
 // ContentCache: the file's layout, its checks, and the items read from it or kept for it.
 //
 // Layout, in the machine's byte order (the file never leaves the machine):
-//   "SFCACHE1", u64 checksum of the index, u64 size of the index,
-//   the index: key (u32 size, bytes), u32 count, then each item's name and Entry,
-//   each item's bytes (RGBA8 rows from the top, or 16-bit mono samples) at a 64-byte boundary.
+//   "SFCACHE1", u64 offset of the index, u64 size of the index, u64 checksum of the index;
+//   each item's bytes (RGBA8 rows from the top, or 16-bit mono samples) at a 64-byte boundary;
+//   the index, last (so that items are written as they come): the key (u32 size, bytes), u32
+//   count, then each item's name and Entry.
 #include "scene/content/ContentCache.h"
 
 #include "engine/core/Log.h"
@@ -27,7 +28,7 @@ const char* const ContentCache::FileName = "content.cache";
 namespace {
 
 constexpr char Magic[8] = {'S', 'F', 'C', 'A', 'C', 'H', 'E', '1'};
-constexpr std::size_t HeaderBytes = sizeof Magic + 2 * sizeof(std::uint64_t);
+constexpr std::size_t HeaderBytes = sizeof Magic + 3 * sizeof(std::uint64_t);
 constexpr std::uint64_t MaxIndexBytes = 1 << 20;
 constexpr std::int32_t MaxSide = 16384;
 constexpr std::int32_t MaxSampleRate = 384000;
@@ -39,8 +40,8 @@ static_assert(sizeof(Engine::Rgba8) == 4);
 // multiplications overlap; each step is invertible, so a changed word always changes the sum.
 std::uint64_t Checksum(const void* data, std::size_t size) {
     constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
-    std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull,
-                              0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+    std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                              0x082EFA98EC4E6C89ull};
     auto step = [](std::uint64_t lane, std::uint64_t word) {
         lane = (lane ^ word) * K;
         return lane ^ (lane >> 29);
@@ -147,8 +148,11 @@ void ContentCache::Open() {
     if (_fd < 0)
         return; // none yet: everything is made, and the file written
     std::string why = Check();
-    if (why.empty() && !_entries.empty())
+    if (why.empty() && !_entries.empty()) {
+        for (const auto& [name, entry] : _entries)
+            _inFile.insert(name);
         return;
+    }
     if (!why.empty())
         Engine::Log::Info("ℹ The content cache {0} is not used ({1}); the content is made again",
                           _file.string(), why);
@@ -168,21 +172,23 @@ std::string ContentCache::Check() {
         return "shorter than its header";
     if (std::memcmp(header, Magic, sizeof Magic) != 0)
         return "not a content cache";
-    std::uint64_t checksum = 0, indexBytes = 0;
-    std::memcpy(&checksum, header + sizeof Magic, sizeof checksum);
-    std::memcpy(&indexBytes, header + sizeof Magic + sizeof checksum, sizeof indexBytes);
+    std::uint64_t indexAt = 0, indexBytes = 0, checksum = 0;
+    std::memcpy(&indexAt, header + sizeof Magic, 8);
+    std::memcpy(&indexBytes, header + sizeof Magic + 8, 8);
+    std::memcpy(&checksum, header + sizeof Magic + 16, 8);
     const auto fileBytes = std::uint64_t(status.st_size);
-    if (indexBytes > MaxIndexBytes || HeaderBytes + indexBytes > fileBytes)
-        return "shorter than its index";
+    if (indexBytes > MaxIndexBytes || indexAt < HeaderBytes || indexAt > fileBytes ||
+        fileBytes - indexAt != indexBytes)
+        return "its index is not where its header says";
     std::vector<char> index(indexBytes);
-    if (!ReadFully(_fd, index.data(), index.size(), HeaderBytes) ||
+    if (!ReadFully(_fd, index.data(), index.size(), indexAt) ||
         Checksum(index.data(), index.size()) != checksum)
         return "its index is damaged";
     if (std::string why = ReadIndex(index); !why.empty())
         return why;
     for (const auto& [name, entry] : _entries)
-        if (entry.offset + entry.bytes > fileBytes)
-            return "shorter than its items";
+        if (entry.offset < HeaderBytes || entry.offset + entry.bytes > indexAt)
+            return "its index is damaged";
     return {};
 }
 
@@ -199,11 +205,11 @@ std::string ContentCache::ReadIndex(const std::vector<char>& index) {
         std::string name;
         Entry e;
         std::uint8_t kind = 0;
-        const bool read = in.GetText(name) && in.Get(kind) && in.Get(e.width) &&
-                          in.Get(e.height) && in.Get(e.smooth) && in.Get(e.rect) &&
-                          in.Get(e.pixelsPerUnit) && in.Get(e.border) && in.Get(e.pivot) &&
-                          in.GetText(e.ownName) && in.GetText(e.textureName) && in.Get(e.sampleRate) &&
-                          in.Get(e.offset) && in.Get(e.bytes) && in.Get(e.checksum);
+        const bool read = in.GetText(name) && in.Get(kind) && in.Get(e.width) && in.Get(e.height) &&
+                          in.Get(e.smooth) && in.Get(e.rect) && in.Get(e.pixelsPerUnit) &&
+                          in.Get(e.border) && in.Get(e.pivot) && in.GetText(e.ownName) &&
+                          in.GetText(e.textureName) && in.Get(e.sampleRate) && in.Get(e.offset) &&
+                          in.Get(e.bytes) && in.Get(e.checksum);
         e.kind = Kind(kind);
         const bool picture = e.kind == Kind::Picture && e.width > 0 && e.width <= MaxSide &&
                              e.height > 0 && e.height <= MaxSide &&
@@ -223,10 +229,13 @@ const ContentCache::Entry* ContentCache::Find(const std::string& name, Kind kind
     return it != _entries.end() && it->second.kind == kind ? &it->second : nullptr;
 }
 
-bool ContentCache::ReadBytes(const Entry& entry, void* into) const {
-    if (!ReadFully(_fd, into, entry.bytes, entry.offset))
-        return false;
-    return Checksum(into, entry.bytes) == entry.checksum;
+bool ContentCache::ReadBytes(const std::string& name, const Entry& entry, void* into) const {
+    if (ReadFully(_fd, into, entry.bytes, entry.offset) &&
+        Checksum(into, entry.bytes) == entry.checksum)
+        return true;
+    Engine::Log::Info("ℹ The content cache {0} does not hold {1} intact; it is made again",
+                      _file.string(), name);
+    return false;
 }
 
 Engine::SpritePtr ContentCache::ReadSprite(const std::string& name) const {
@@ -234,7 +243,7 @@ Engine::SpritePtr ContentCache::ReadSprite(const std::string& name) const {
     if (!e)
         return nullptr;
     auto texture = std::make_shared<Engine::Texture>(e->width, e->height, e->textureName);
-    if (!ReadBytes(*e, texture->Pixels().data()))
+    if (!ReadBytes(name, *e, texture->Pixels().data()))
         return nullptr;
     texture->smooth = e->smooth != 0;
     auto sprite = std::make_shared<Engine::Sprite>(
@@ -250,7 +259,7 @@ bool ContentCache::ReadSamples(const std::string& name, std::vector<std::int16_t
     if (!e)
         return false;
     samples.resize(e->bytes / 2);
-    return ReadBytes(*e, samples.data());
+    return ReadBytes(name, *e, samples.data());
 }
 
 Engine::SoundClipPtr ContentCache::ReadClip(const std::string& name) const {
@@ -263,30 +272,34 @@ Engine::SoundClipPtr ContentCache::ReadClip(const std::string& name) const {
 
 Engine::SpritePtr ContentCache::Sprite(const std::string& name, const SpriteMaker& make) {
     Engine::SpritePtr sprite = ReadSprite(name);
-    ++(sprite ? _read : _made);
-    if (!sprite)
+    const bool made = !sprite;
+    ++(made ? _made : _read);
+    if (made)
         sprite = make();
     if (!_file.empty()) {
         const std::lock_guard lock(_mutex);
-        _held[name].sprite = sprite;
+        Held& held = _held[name];
+        held.sprite = made ? sprite : nullptr;
     }
     return sprite;
 }
 
 Engine::SoundClipPtr ContentCache::Clip(const std::string& name, const ClipMaker& make) {
     Engine::SoundClipPtr clip = ReadClip(name);
-    ++(clip ? _read : _made);
-    if (!clip)
+    const bool made = !clip;
+    ++(made ? _made : _read);
+    if (made)
         clip = make();
     if (!_file.empty()) {
         const std::lock_guard lock(_mutex);
-        _held[name].clip = clip;
+        Held& held = _held[name];
+        held.clip = made ? clip : nullptr;
     }
     return clip;
 }
 
 Engine::SoundClip::SamplesLater ContentCache::SamplesLater(const std::string& name, int sampleRate,
-                                                          SamplesMaker make) {
+                                                           SamplesMaker make) {
     auto samples = Engine::StartWork([this, name, make = std::move(make)] {
                        std::vector<std::int16_t> out;
                        const bool read = ReadSamples(name, out);
@@ -316,7 +329,7 @@ bool ContentCache::NeedsWrite() const {
     if (_made != _madeWhenWritten)
         return true;
     for (const auto& [name, held] : _held)
-        if (held.expected && !held.sprite && !Find(name, Kind::Picture))
+        if (held.expected && !held.sprite && !_inFile.contains(name))
             return true;
     return false;
 }
@@ -332,114 +345,109 @@ int ContentCache::ItemsMade() const {
 bool ContentCache::Write(std::string* error) {
     if (_file.empty())
         return true;
-    std::vector<std::pair<std::string, SpriteMaker>> notAskedFor;
-    {
-        const std::lock_guard lock(_mutex);
-        for (const auto& [name, held] : _held)
-            if (held.expected && !held.sprite)
-                notAskedFor.emplace_back(name, held.expected);
-    }
-    for (const auto& [name, make] : notAskedFor)
-        Sprite(name, make);
-    std::vector<Engine::SoundClip::SamplesLater> inTheMaking;
-    {
-        const std::lock_guard lock(_mutex);
-        for (const auto& [name, held] : _held)
-            if (held.samples.valid())
-                inTheMaking.push_back(held.samples);
-    }
-    for (const auto& samples : inTheMaking)
-        samples.wait();
-    std::string bytes;
+    std::vector<std::string> names;
     {
         const std::lock_guard lock(_mutex);
         _madeWhenWritten = _made;
-        bytes = Serialise();
+        for (const auto& [name, held] : _held)
+            names.push_back(name);
     }
-    const auto folder = _file.parent_path();
-    Engine::Storage::RemoveStaleTemporaries(folder, _file.filename().string());
-    return Engine::Storage::WriteAllText(_file, bytes, error, Engine::Storage::Durability::Unsynced);
+    std::string bytes(HeaderBytes, '\0');
+    std::memcpy(bytes.data(), Magic, sizeof Magic);
+    std::string index;
+    Out out(index);
+    out.PutText(_key);
+    out.Put(std::uint32_t(names.size()));
+    std::uint32_t count = 0;
+    for (const std::string& name : names)
+        count += Append(name, bytes, index) ? 1 : 0;
+    std::memcpy(index.data() + sizeof(std::uint32_t) + _key.size(), &count, sizeof count);
+
+    const std::uint64_t indexAt = bytes.size(), indexBytes = index.size();
+    const std::uint64_t checksum = Checksum(index.data(), index.size());
+    std::memcpy(bytes.data() + sizeof Magic, &indexAt, 8);
+    std::memcpy(bytes.data() + sizeof Magic + 8, &indexBytes, 8);
+    std::memcpy(bytes.data() + sizeof Magic + 16, &checksum, 8);
+    bytes += index;
+    index = {};
+
+    Engine::Storage::RemoveStaleTemporaries(_file.parent_path(), _file.filename().string());
+    if (!Engine::Storage::WriteAllText(_file, bytes, error, Engine::Storage::Durability::Unsynced))
+        return false;
+    // The file holds them now: what was made is no longer kept for it.
+    const std::lock_guard lock(_mutex);
+    for (const std::string& name : names) {
+        Held& held = _held[name];
+        held.sprite = nullptr;
+        held.clip = nullptr;
+        held.samples = {};
+        _inFile.insert(name);
+    }
+    return true;
 }
 
-std::string ContentCache::Serialise() const {
-    struct Item {
-        const std::string* name;
-        Entry entry;
-        const void* data;
-    };
-    std::vector<Item> items;
-    for (const auto& [name, held] : _held) {
-        Item item{&name, {}, nullptr};
-        Entry& e = item.entry;
-        if (held.sprite && held.sprite->texture) {
-            const Engine::Sprite& s = *held.sprite;
-            const Engine::Texture& t = *s.texture;
-            e.kind = Kind::Picture;
-            e.width = t.Width();
-            e.height = t.Height();
-            e.smooth = t.smooth ? 1 : 0;
-            e.rect[0] = s.rect.x, e.rect[1] = s.rect.y, e.rect[2] = s.rect.w, e.rect[3] = s.rect.h;
-            e.pixelsPerUnit = s.pixelsPerUnit;
-            e.border[0] = s.border.left, e.border[1] = s.border.bottom;
-            e.border[2] = s.border.right, e.border[3] = s.border.top;
-            e.pivot[0] = s.pivot.x, e.pivot[1] = s.pivot.y;
-            e.ownName = s.name;
-            e.textureName = t.Name();
-            e.bytes = t.Pixels().size() * sizeof(Engine::Rgba8);
-            item.data = t.Pixels().data();
-        } else if (held.clip || held.samples.valid()) {
-            const auto& samples = held.clip ? held.clip->Samples() : held.samples.get();
-            e.kind = Kind::Sound;
-            e.ownName = held.clip ? held.clip->Name() : name;
-            e.sampleRate = held.clip ? held.clip->SampleRate() : held.sampleRate;
-            e.bytes = samples.size() * sizeof(std::int16_t);
-            item.data = samples.data();
-        } else {
-            continue;
-        }
-        e.checksum = Checksum(item.data, e.bytes);
-        items.push_back(std::move(item));
+// Appends the bytes of item `name` at the next boundary and its record to the index: what this
+// run made of it, else what the old file holds of it, else the picture made now. False when
+// there is nothing to write.
+bool ContentCache::Append(const std::string& name, std::string& bytes, std::string& record) const {
+    Held held;
+    {
+        const std::lock_guard lock(_mutex);
+        held = _held.at(name);
+    }
+    if (held.samples.valid())
+        held.samples.wait();
+    Engine::SpritePtr sprite = held.sprite;
+    Engine::SoundClipPtr clip = held.clip;
+    if (!sprite && !clip && !held.samples.valid()) {
+        sprite = ReadSprite(name);
+        clip = sprite ? nullptr : ReadClip(name);
+        if (!sprite && !clip && held.expected)
+            sprite = held.expected();
     }
 
-    // The index's size does not depend on the offsets in it, so it is laid out twice: once to
-    // learn where the items start, once with their offsets.
-    auto layIndex = [&] {
-        std::string index;
-        Out out(index);
-        out.PutText(_key);
-        out.Put(std::uint32_t(items.size()));
-        for (const Item& item : items) {
-            const Entry& e = item.entry;
-            out.PutText(*item.name);
-            out.Put(std::uint8_t(e.kind));
-            out.Put(e.width), out.Put(e.height), out.Put(e.smooth), out.Put(e.rect);
-            out.Put(e.pixelsPerUnit), out.Put(e.border), out.Put(e.pivot);
-            out.PutText(e.ownName);
-            out.PutText(e.textureName);
-            out.Put(e.sampleRate), out.Put(e.offset), out.Put(e.bytes), out.Put(e.checksum);
-        }
-        return index;
-    };
-    auto aligned = [](std::uint64_t at) { return (at + Alignment - 1) / Alignment * Alignment; };
-    std::uint64_t at = aligned(HeaderBytes + layIndex().size());
-    for (Item& item : items) {
-        item.entry.offset = at;
-        at = aligned(at + item.entry.bytes);
+    Entry e;
+    const void* data = nullptr;
+    if (sprite && sprite->texture) {
+        const Engine::Sprite& s = *sprite;
+        const Engine::Texture& t = *s.texture;
+        e.kind = Kind::Picture;
+        e.width = t.Width();
+        e.height = t.Height();
+        e.smooth = t.smooth ? 1 : 0;
+        e.rect[0] = s.rect.x, e.rect[1] = s.rect.y, e.rect[2] = s.rect.w, e.rect[3] = s.rect.h;
+        e.pixelsPerUnit = s.pixelsPerUnit;
+        e.border[0] = s.border.left, e.border[1] = s.border.bottom;
+        e.border[2] = s.border.right, e.border[3] = s.border.top;
+        e.pivot[0] = s.pivot.x, e.pivot[1] = s.pivot.y;
+        e.ownName = s.name;
+        e.textureName = t.Name();
+        e.bytes = t.Pixels().size() * sizeof(Engine::Rgba8);
+        data = t.Pixels().data();
+    } else if (clip || held.samples.valid()) {
+        const auto& samples = clip ? clip->Samples() : held.samples.get();
+        e.kind = Kind::Sound;
+        e.ownName = clip ? clip->Name() : name;
+        e.sampleRate = clip ? clip->SampleRate() : held.sampleRate;
+        e.bytes = samples.size() * sizeof(std::int16_t);
+        data = samples.data();
+    } else {
+        return false;
     }
-    const std::string index = layIndex();
+    e.offset = (bytes.size() + Alignment - 1) / Alignment * Alignment;
+    e.checksum = Checksum(data, e.bytes);
+    bytes.resize(e.offset, '\0');
+    bytes.append(static_cast<const char*>(data), e.bytes);
 
-    std::string bytes;
-    bytes.reserve(at);
-    bytes.append(Magic, sizeof Magic);
-    Out out(bytes);
-    out.Put(Checksum(index.data(), index.size()));
-    out.Put(std::uint64_t(index.size()));
-    bytes += index;
-    for (const Item& item : items) {
-        bytes.resize(item.entry.offset, '\0');
-        bytes.append(static_cast<const char*>(item.data), item.entry.bytes);
-    }
-    return bytes;
+    Out index(record);
+    index.PutText(name);
+    index.Put(std::uint8_t(e.kind));
+    index.Put(e.width), index.Put(e.height), index.Put(e.smooth), index.Put(e.rect);
+    index.Put(e.pixelsPerUnit), index.Put(e.border), index.Put(e.pivot);
+    index.PutText(e.ownName);
+    index.PutText(e.textureName);
+    index.Put(e.sampleRate), index.Put(e.offset), index.Put(e.bytes), index.Put(e.checksum);
+    return true;
 }
 
 } // namespace Stackfall::Content

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,10 @@ private:
         std::uint8_t smooth = 1;
         float rect[4] = {}, pixelsPerUnit = 100, border[4] = {}, pivot[2] = {};
         std::string ownName, textureName; // the sprite's or clip's, and the texture's
-        std::int32_t sampleRate = 0; // sounds
+        std::int32_t sampleRate = 0;      // sounds
         std::uint64_t offset = 0, bytes = 0, checksum = 0;
     };
-    // What this run has of an item, for Write.
+    // An item asked for or expected in this run, with what was made of it until it is written.
     struct Held {
         Engine::SpritePtr sprite;
         Engine::SoundClipPtr clip;
@@ -91,16 +92,17 @@ private:
     std::string Check();
     std::string ReadIndex(const std::vector<char>& index);
     const Entry* Find(const std::string& name, Kind kind) const;
-    bool ReadBytes(const Entry& entry, void* into) const;
+    bool ReadBytes(const std::string& name, const Entry& entry, void* into) const;
     Engine::SpritePtr ReadSprite(const std::string& name) const;
     Engine::SoundClipPtr ReadClip(const std::string& name) const;
     bool ReadSamples(const std::string& name, std::vector<std::int16_t>& samples) const;
-    std::string Serialise() const;
+    bool Append(const std::string& name, std::string& bytes, std::string& index) const;
 
     std::filesystem::path _file;
     std::string _key;
     int _fd = -1;
     std::map<std::string, Entry> _entries;
+    std::set<std::string> _inFile; // the items the file on disk holds
 
     std::atomic<int> _read = 0, _made = 0;
     int _madeWhenWritten = 0;

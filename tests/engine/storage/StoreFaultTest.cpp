@@ -10,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveTally.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/storage/TextFile.h"
 #include "engine/testing/FakeBackend.h"
 #include "support/FaultyFileOperations.h"
 #include "support/TemporaryStorage.h"
@@ -296,3 +297,21 @@ TEST(StoreFaults, AFallbackIsFoldedBackIntoItsFileAtTheNextStart) {
 }
 
 } // namespace
+
+// A cache is replaced as atomically as a save, but nothing waits for the disk.
+TEST(StoreFaults, AnUnsyncedWriteReplacesTheFileWithoutAnFsync) {
+    Stackfall::Testing::TemporaryStorage storage;
+    Stackfall::Testing::FaultyFileOperations faults;
+    const auto file = storage.Folder() / "cache" / "content.cache";
+    for (const char* text : {"first", "second"}) {
+        std::string error;
+        ASSERT_TRUE(Engine::Storage::WriteAllText(file, text, &error,
+                                                  Engine::Storage::Durability::Unsynced))
+            << error;
+        EXPECT_EQ(OnDisk(file), text);
+    }
+    EXPECT_EQ(faults.Calls(FileStep::Rename), 2);
+    EXPECT_EQ(faults.Calls(FileStep::Fsync), 0);
+    EXPECT_EQ(faults.Calls(FileStep::FolderFsync), 0);
+    EXPECT_EQ(FilesIn(file.parent_path()), 1u) << "a temporary file is left";
+}

@@ -126,8 +126,8 @@ TEST(ContentCache, AFileThatCannotBeTrustedIsMadeAgainAndRewritten) {
     auto cutTo = [](double bytesOrFraction) {
         return [bytesOrFraction](const fs::path& file, std::string&) {
             const std::string bytes = ReadFile(file);
-            const double keep = bytesOrFraction < 1 ? double(bytes.size()) * bytesOrFraction
-                                                    : bytesOrFraction;
+            const double keep =
+                bytesOrFraction < 1 ? double(bytes.size()) * bytesOrFraction : bytesOrFraction;
             WriteFile(file, bytes.substr(0, std::size_t(keep)));
         };
     };
@@ -136,9 +136,9 @@ TEST(ContentCache, AFileThatCannotBeTrustedIsMadeAgainAndRewritten) {
         {"made under another key", [](const fs::path&, std::string& key) { key += " es"; },
          Items::Asked},
         {"a byte of the header flipped", flip(10), Items::Asked},
-        {"a byte of the index flipped", flip(40), Items::Asked},
-        // The items are laid out by name, the last being the word's pixels.
-        {"a byte of the last picture flipped", flipFromEnd(1), 1},
+        {"a byte of the index (last) flipped", flipFromEnd(5), Items::Asked},
+        // The items are laid out by name from the first boundary after the header.
+        {"a byte of the first item flipped", flip(64), 1},
         {"cut short in its items", cutTo(0.6), Items::Asked},
         {"cut short in its header", cutTo(20), Items::Asked},
         {"empty", cutTo(0), Items::Asked},
@@ -208,21 +208,19 @@ TEST(ContentCache, ContentReadFromTheCacheIsTheContentMade) {
     ASSERT_EQ(read.words.size(), made.words.size());
     for (std::size_t i = 0; i < made.words.size(); ++i)
         ExpectSameSprite(read.words[i], made.words[i]);
-    for (auto sprite : {&GameContent::shadow, &GameContent::contrastShadow,
-                        &GameContent::heartFull, &GameContent::heartEmpty,
-                        &GameContent::starEmpty, &GameContent::iconLeft, &GameContent::iconRotate,
-                        &GameContent::iconRight, &GameContent::iconDown, &GameContent::iconDrop,
-                        &GameContent::iconPause, &GameContent::buttonFace,
+    for (auto sprite : {&GameContent::shadow, &GameContent::contrastShadow, &GameContent::heartFull,
+                        &GameContent::heartEmpty, &GameContent::starEmpty, &GameContent::iconLeft,
+                        &GameContent::iconRotate, &GameContent::iconRight, &GameContent::iconDown,
+                        &GameContent::iconDrop, &GameContent::iconPause, &GameContent::buttonFace,
                         &GameContent::buttonRing, &GameContent::buttonShade,
                         &GameContent::panelBorder, &GameContent::dust, &GameContent::spark})
         ExpectSameSprite(read.*sprite, made.*sprite);
     ASSERT_EQ(read.backgrounds.Size(), made.backgrounds.Size());
     for (std::size_t i = 0; i < made.backgrounds.Size(); ++i)
         ExpectSameSprite(read.backgrounds.Get(i), made.backgrounds.Get(i));
-    for (auto clip : {&GameContent::pauseClip, &GameContent::resumeClip,
-                      &GameContent::newGameClip, &GameContent::pieceMoveClip,
-                      &GameContent::pieceRotateClip, &GameContent::pieceDropClip,
-                      &GameContent::levelUpSound, &GameContent::music})
+    for (auto clip : {&GameContent::pauseClip, &GameContent::resumeClip, &GameContent::newGameClip,
+                      &GameContent::pieceMoveClip, &GameContent::pieceRotateClip,
+                      &GameContent::pieceDropClip, &GameContent::levelUpSound, &GameContent::music})
         ExpectSameClip(read.*clip, made.*clip);
     EXPECT_EQ(cache->ItemsMade(), 0);
     EXPECT_FALSE(cache->NeedsWrite());
