@@ -93,7 +93,8 @@ private:
                         const std::string& where) {
         std::vector<Engine::TextLine> lines;
         for (const std::string& name : names) {
-            const auto [begin, end] = Find(label.text, name);
+            const auto found = Find(label.text, name);
+            const std::size_t begin = found.first, end = found.second;
             if (begin == std::string::npos ||
                 Engine::TextLayout::MeasureLine(name, pixelSize) > width)
                 continue;
