@@ -270,32 +270,26 @@ Engine::SoundClipPtr ContentCache::ReadClip(const std::string& name) const {
     return std::make_shared<Engine::SoundClip>(e.ownName, std::move(samples), e.sampleRate);
 }
 
-Engine::SpritePtr ContentCache::Sprite(const std::string& name, const SpriteMaker& make) {
-    Engine::SpritePtr sprite = ReadSprite(name);
-    const bool made = !sprite;
+template <class Item, class Maker>
+Item ContentCache::ReadOrMake(const std::string& name, Item read, const Maker& make,
+                              Item Held::*slot) {
+    const bool made = !read;
     ++(made ? _made : _read);
     if (made)
-        sprite = make();
+        read = make();
     if (!_file.empty()) {
         const std::lock_guard lock(_mutex);
-        Held& held = _held[name];
-        held.sprite = made ? sprite : nullptr;
+        _held[name].*slot = made ? read : nullptr;
     }
-    return sprite;
+    return read;
+}
+
+Engine::SpritePtr ContentCache::Sprite(const std::string& name, const SpriteMaker& make) {
+    return ReadOrMake(name, ReadSprite(name), make, &Held::sprite);
 }
 
 Engine::SoundClipPtr ContentCache::Clip(const std::string& name, const ClipMaker& make) {
-    Engine::SoundClipPtr clip = ReadClip(name);
-    const bool made = !clip;
-    ++(made ? _made : _read);
-    if (made)
-        clip = make();
-    if (!_file.empty()) {
-        const std::lock_guard lock(_mutex);
-        Held& held = _held[name];
-        held.clip = made ? clip : nullptr;
-    }
-    return clip;
+    return ReadOrMake(name, ReadClip(name), make, &Held::clip);
 }
 
 Engine::SoundClip::SamplesLater ContentCache::SamplesLater(const std::string& name, int sampleRate,

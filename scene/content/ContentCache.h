@@ -95,6 +95,9 @@ private:
     bool ReadBytes(const std::string& name, const Entry& entry, void* into) const;
     Engine::SpritePtr ReadSprite(const std::string& name) const;
     Engine::SoundClipPtr ReadClip(const std::string& name) const;
+    // `read` when the file gave it, else made; what was made is held for Write in `slot`.
+    template <class Item, class Maker>
+    Item ReadOrMake(const std::string& name, Item read, const Maker& make, Item Held::*slot);
     bool ReadSamples(const std::string& name, std::vector<std::int16_t>& samples) const;
     bool Append(const std::string& name, std::string& bytes, std::string& index) const;
 
